@@ -1,5 +1,6 @@
 // Plays Pizarrin in a real browser, as a pupil does, and checks what the pupil sees.
-//   node play.mjs exercise URL REFERENCE_TOOL WORK   (Chromium) the whole exercise
+//   node play.mjs exercise URL REFERENCE_TOOL WORK [BROWSER]   the whole exercise, in
+//       Chromium or in WebKit (webdriver.mjs)
 //   node play.mjs window URL REFERENCE_TOOL WORK BROWSER   the window at start-up only
 //   node play.mjs touch URL REFERENCE_TOOL WORK DEVICE   (Chromium as a tablet or a
 //       Chromebook, touch only) the whole exercise by taps and an on-screen keyboard
@@ -18,6 +19,7 @@ import { readFileSync, mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
 import { PNG } from "pngjs";
+import { launchWebKit } from "./webdriver.mjs";
 
 const browsers = {
     chromium: {
@@ -45,6 +47,8 @@ function fail(message) {
 }
 
 async function launch(name) {
+    if (name === "webkit")
+        return launchWebKit();
     const { browser, executablePath, args } = browsers[name];
     return puppeteer.launch({
         browser, executablePath, args, headless: true, protocolTimeout: 120000,
@@ -96,15 +100,13 @@ async function painted(page) {
 // Qt's accessibility is off until a screen-reader user turns it on with its button: the
 // test presses it with the keyboard, as such a user does.
 async function enableScreenReader(page) {
-    const button = await until("the screen-reader button", async () => {
-        const handle = await page.evaluateHandle(() => {
-            const root = document.querySelector("#qt-shadow-container")?.shadowRoot;
-            return [...(root?.querySelectorAll("button") ?? [])]
-                .find((b) => /lector de pantalla/.test(b.textContent)) ?? null;
-        });
-        return (await handle.jsonValue()) === null ? null : handle;
-    });
-    await button.focus();
+    await until("the screen-reader button", () => page.evaluate(() => {
+        const root = document.querySelector("#qt-shadow-container")?.shadowRoot;
+        const button = [...(root?.querySelectorAll("button") ?? [])]
+            .find((b) => /lector de pantalla/.test(b.textContent));
+        button?.focus();
+        return Boolean(button);
+    }));
     await page.keyboard.press("Enter");
     await until("Qt's accessibility elements", () => text(page, "Command1").then((t) => t !== null));
 }
@@ -251,8 +253,8 @@ function startUp(tool, work) {
     return JSON.parse(readFileSync(path.join(work, "start.json")));
 }
 
-async function exercise(url, tool, work) {
-    const browser = await launch("chromium");
+async function exercise(url, tool, work, name = "chromium") {
+    const browser = await launch(name);
     try {
         const page = await browser.newPage();
         page.on("pageerror", (error) => console.log(`play: page error: ${error.message}`));
@@ -623,7 +625,7 @@ try {
     if (work)
         mkdirSync(work, { recursive: true });
     if (mode === "exercise")
-        await exercise(url, tool, work);
+        await exercise(url, tool, work, name);
     else if (mode === "window")
         await windowOnly(url, tool, work, name);
     else if (mode === "touch")
