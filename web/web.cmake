@@ -37,7 +37,12 @@ set(web_link_options
 qt_add_resources(pizarrin "pizarrin_fonts" PREFIX "/pizarrin/fonts" BASE "${PIZARRIN_FONT_DIR}"
     FILES ${web_font_files})
 target_link_options(pizarrin PRIVATE ${web_link_options})
-set_target_properties(pizarrin PROPERTIES QT_WASM_EXPORT_NAME pizarrin_entry)
+# Qt's own limit, 4 GB, is more than iPadOS lets a page reserve. The window at its peak
+# (a tablet at scale 2, after thousands of taps) uses 34 MB; a 4K panel's backing store
+# adds about 33 MB more. It starts below that peak so that a growing memory shows in the
+# soak, and may grow to eight times it.
+set_target_properties(pizarrin PROPERTIES QT_WASM_EXPORT_NAME pizarrin_entry
+    QT_WASM_INITIAL_MEMORY 32MB QT_WASM_MAXIMUM_MEMORY 256MB)
 
 # The page for a web server, beside pizarrin.js, pizarrin.wasm and Qt's qtloader.js.
 set(WEB_SCRIPTS "<script src=\"pizarrin.js\"></script>\n<script src=\"qtloader.js\"></script>")

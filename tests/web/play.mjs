@@ -505,6 +505,22 @@ async function touchExercise(url, tool, work, name) {
     }
 }
 
+// The program's memory as the page sees it: a wasm memory only grows, so its size at the
+// end is its peak. Kept from the instance that the loader makes.
+async function keepMemory(page) {
+    await page.evaluateOnNewDocument(() => {
+        const keep = (result) => {
+            const exports = Object.values((result.instance ?? result).exports);
+            window.pizarrinMemory = exports.find((e) => e instanceof WebAssembly.Memory) ?? window.pizarrinMemory;
+            return result;
+        };
+        for (const name of ["instantiate", "instantiateStreaming"]) {
+            const original = WebAssembly[name];
+            WebAssembly[name] = (...args) => original.apply(WebAssembly, args).then(keep);
+        }
+    });
+}
+
 // Random taps over every window on the page (the prompts included, their title bars not:
 // the close button would end the program) and random on-screen keys, EVENTS of them or as
 // many as fit in two minutes; then the page must have reported no error, and the window
@@ -516,6 +532,7 @@ async function soak(url, tool, work, events) {
         const errors = [];
         page.on("pageerror", (error) => errors.push(error.message));
         await touchScreen(page, devices.tablet);
+        await keepMemory(page);
         const area = await open(page, url);
         const { controls: start, size } = startUp(tool, work);
         await checkPage(page, area, size, true);
@@ -561,6 +578,11 @@ async function soak(url, tool, work, events) {
             fail("after the soak a tap on \"?\" changes nothing");
         if (errors.length)
             fail(`the page reported errors: ${errors.join("; ")}`);
+        const bytes = await page.evaluate(() => window.pizarrinMemory?.buffer.byteLength);
+        console.log(`play: soak: the program's memory, at its peak: ${(bytes / 1048576).toFixed(1)} MB`);
+        // Half the program's limit: more than that after a soak is memory that leaks.
+        if (!(bytes <= 128 * 1048576))
+            fail("the program's memory grew past 128 MB in the soak");
         console.log("play: soak passed: no page error, and the window still answers");
     } finally {
         await browser.close();
