@@ -6,8 +6,9 @@
 //       Chromebook, touch only) the whole exercise by taps and an on-screen keyboard
 //   node play.mjs soak URL REFERENCE_TOOL WORK EVENTS   (Chromium, touch) random taps and
 //       on-screen keys all over the window, the prompts included
-//   node play.mjs timing URL REFERENCE_TOOL WORK FLOOR_URL [RUNS]   (Chromium) start-up
-//       times of the program and of the floor, as rows of a Markdown table
+//   node play.mjs timing URL REFERENCE_TOOL WORK FLOOR_URL [RUNS [DEVICE]]   (Chromium)
+//       start-up times of the program and of the floor, and as a DEVICE (tablet) the
+//       time from a tap or an on-screen key to the frame that shows it, as table rows
 // Input is real: the browser's own mouse clicks, taps and key presses (the DevTools
 // protocol's Input domain, WebDriver BiDi's input actions), and what an on-screen keyboard
 // sends (text inserted into the focused input, Backspace as an input event). What the pupil sees is read from the
@@ -355,6 +356,7 @@ async function exercise(url, tool, work, name = "chromium") {
 const devices = {
     tablet: { width: 1024, height: 768, deviceScaleFactor: 2 },
     chromebook: { width: 1366, height: 768, deviceScaleFactor: 1.25 },
+    panel: { width: 1920, height: 1080, deviceScaleFactor: 1 },
 };
 
 async function touchScreen(page, device) {
@@ -497,6 +499,10 @@ async function touchExercise(url, tool, work, name) {
         const [turned] = await windows(page);
         const turnedScale = await checkPage(page, turned, size, true);
         console.log(`play: ${name}, turned: the window at ${turnedScale} times its design size`);
+        await touchScreen(page, devices.panel);
+        await sleep(700);
+        const [board] = await windows(page);
+        console.log(`play: as a classroom panel: the window at ${await checkPage(page, board, size, true)} times`);
         if (errors.length)
             fail(`the page reported errors: ${errors.join("; ")}`);
         console.log(`play: ${name}: the exercise passed by taps and the on-screen keyboard`);
@@ -583,6 +589,17 @@ async function soak(url, tool, work, events) {
         // Half the program's limit: more than that after a soak is memory that leaks.
         if (!(bytes <= 128 * 1048576))
             fail("the program's memory grew past 128 MB in the soak");
+        const capped = await page.evaluate(() => {
+            const memory = window.pizarrinMemory;
+            try {
+                memory.grow(256 * 16 + 1 - memory.buffer.byteLength / 65536);
+                return false;
+            } catch {
+                return true;
+            }
+        });
+        if (!capped)
+            fail("the program's memory may grow past 256 MB, more than iPadOS allows a page");
         console.log("play: soak passed: no page error, and the window still answers");
     } finally {
         await browser.close();
@@ -605,31 +622,106 @@ async function windowOnly(url, tool, work, name) {
     }
 }
 
+// Installed before the page loads: when the latest touch or on-screen key came in, and the
+// first animation frame after it (to a frame, about 17 ms) in which the watched part of the
+// window looked as it had not while the watch learnt it (a caret blinks), or in which a
+// second window, a prompt, was painted.
+async function watchFrames(page) {
+    await page.evaluateOnNewDocument(() => {
+        const state = { input: 0, seen: 0, watch: null };
+        window.pizarrinFrames = state;
+        for (const type of ["touchstart", "beforeinput", "input"])
+            window.addEventListener(type, () => { state.input ||= performance.now(); }, { capture: true });
+        const painted = () => [...(document.querySelector("#qt-shadow-container")?.shadowRoot
+            ?.querySelectorAll("canvas.qt-window-content") ?? [])]
+            .filter((c) => c.width && c.height
+                && c.getContext("2d").getImageData(c.width / 2, c.height / 2, 1, 1).data[3] !== 0)
+            .sort((a, b) => b.width * b.height - a.width * a.height);
+        state.look = ({ box, design }) => {
+            const list = painted();
+            if (!box)
+                return list.length;
+            const k = list[0].width / design;
+            const [x, y, w, h] = box.map((v) => Math.round(v * k));
+            let hash = 0;
+            for (const v of list[0].getContext("2d").getImageData(x, y, w, h).data)
+                hash = (hash * 31 + v) | 0;
+            return hash;
+        };
+        const frame = (now) => {
+            const watch = state.watch;
+            if (watch?.learning)
+                watch.known.push(state.look(watch));
+            else if (watch && state.input && !state.seen && !watch.known.includes(state.look(watch)))
+                state.seen = now;
+            requestAnimationFrame(frame);
+        };
+        requestAnimationFrame(frame);
+    });
+}
+
+// Milliseconds from ACT (a tap or a key) to the first frame that shows its effect in BOX of
+// the window (the design's pixels), or, without a box, to the prompt's first frame.
+async function toFrame(page, design, box, act) {
+    await page.evaluate((watch) => {
+        Object.assign(window.pizarrinFrames, { input: 0, seen: 0, watch: { ...watch, learning: true, known: [] } });
+    }, { box, design });
+    await sleep(box ? 1200 : 100);
+    await page.evaluate(() => { window.pizarrinFrames.watch.learning = false; });
+    await act();
+    return until("the frame", () => page.evaluate(() => {
+        const { input, seen } = window.pizarrinFrames;
+        return seen && seen - input;
+    }), 20000);
+}
+
 // Median milliseconds from navigation to the window's first frame, for the program and
 // for the floor (alternated, RUNS each), and from a click on "Empezar" to the prompt's.
-async function timing(url, floorUrl, tool, work, runs) {
+// As a tablet (DEVICE), by taps: to the prompt, from an on-screen key's digit to the frame
+// that shows it in its cell, and from a tap on "Terminar" to the verdict's frame.
+async function timing(url, floorUrl, tool, work, runs, device) {
     const { controls: start, size } = startUp(tool, work);
     const browser = await launch("chromium");
-    const times = { program: [], floor: [], prompt: [] };
+    const times = { program: [], floor: [], prompt: [], digit: [], verdict: [] };
     const frame = async (page, target) => {
         const begun = performance.now();
         await page.goto(target, { waitUntil: "domcontentloaded" });
         await until("the first frame", async () => (await painted(page)) >= 1, 60000);
         return performance.now() - begun;
     };
+    const newPage = async () => {
+        const page = await browser.newPage();
+        if (device)
+            await touchScreen(page, devices[device] ?? fail(`no device called ${device}`));
+        await watchFrames(page);
+        return page;
+    };
     try {
         for (let k = 0; k < runs; ++k) {
-            let page = await browser.newPage();
+            let page = await newPage();
             times.program.push(await frame(page, url));
             const [area] = await windows(page);
             area.scale = area.width / size[0];
-            const { x, y } = centre(area, start.Command1);
-            const clicked = performance.now();
-            await page.mouse.click(x, y);
-            await until("the prompt", async () => (await painted(page)) >= 2, 20000);
-            times.prompt.push(performance.now() - clicked);
+            const at = (box) => centre(area, box);
+            if (!device) {
+                const clicked = performance.now();
+                await page.mouse.click(at(start.Command1).x, at(start.Command1).y);
+                await until("the prompt", async () => (await painted(page)) >= 2, 20000);
+                times.prompt.push(performance.now() - clicked);
+            } else {
+                const keyboard = screenKeyboard(page);
+                times.prompt.push(await toFrame(page, size[0], null,
+                    () => page.touchscreen.tap(at(start.Command1).x, at(start.Command1).y)));
+                await sleep(300);
+                await keyboard.type("7 Abcd");
+                await keyboard.enter();
+                await until("the prompt to close", async () => (await windows(page)).length === 1, 20000);
+                times.digit.push(await toFrame(page, size[0], start["Text1(0)"], () => keyboard.type("5")));
+                times.verdict.push(await toFrame(page, size[0], start.Label14,
+                    () => page.touchscreen.tap(at(start.Command2).x, at(start.Command2).y)));
+            }
             await page.close();
-            page = await browser.newPage();
+            page = await newPage();
             times.floor.push(await frame(page, floorUrl));
             await page.close();
         }
@@ -637,12 +729,19 @@ async function timing(url, floorUrl, tool, work, runs) {
         await browser.close();
     }
     const median = (list) => Math.round([...list].sort((a, b) => a - b)[Math.floor(list.length / 2)]);
-    const [program, floor, prompt] = [median(times.program), median(times.floor), median(times.prompt)];
-    console.log(`| navigation to the first frame | ${floor} ms | ${program} ms | ${(program / floor).toFixed(2)}x |`);
-    console.log(`| a click on "Empezar" to the prompt's first frame | | ${prompt} ms | |`);
+    const [program, floor] = [median(times.program), median(times.floor)];
+    const as = device ? `, as a ${device}` : "";
+    console.log(`| navigation to the first frame${as} | ${floor} ms | ${program} ms | ${(program / floor).toFixed(2)}x |`);
+    if (!device) {
+        console.log(`| a click on "Empezar" to the prompt's first frame | | ${median(times.prompt)} ms | |`);
+        return;
+    }
+    console.log(`| a tap on "Empezar" to the prompt's first frame | | ${median(times.prompt)} ms | |`);
+    console.log(`| an on-screen key's digit to the frame showing it in its cell | | ${median(times.digit)} ms | |`);
+    console.log(`| a tap on "Terminar" to the verdict's frame | | ${median(times.verdict)} ms | |`);
 }
 
-const [mode, url, tool, work, name, extra] = process.argv.slice(2);
+const [mode, url, tool, work, name, extra, device] = process.argv.slice(2);
 try {
     if (work)
         mkdirSync(work, { recursive: true });
@@ -655,7 +754,7 @@ try {
     else if (mode === "soak")
         await soak(url, tool, work, Number(name ?? 3000));
     else if (mode === "timing")
-        await timing(url, name, tool, work, Number(extra ?? 9));
+        await timing(url, name, tool, work, Number(extra ?? 9), device);
     else
         fail("usage: node play.mjs exercise|window|timing ...");
 } catch (error) {

@@ -102,8 +102,9 @@ int startUp(const QDir& out)
     window.open();
     const Form1& form = *window;
     QJsonObject controls;
-    for (const QWidget* control : std::initializer_list<const QWidget*> {
-             form.HScroll1, form.HScroll2, form.Command1, form.Command2, form.Command3})
+    for (const QWidget* control :
+        std::initializer_list<const QWidget*> {form.HScroll1, form.HScroll2, form.Command1,
+            form.Command2, form.Command3, form.Text1[0], form.Label14})
         controls.insert(control->objectName(), box(form, control));
     const bool saved = save(*window, out.filePath(u"start.png"_s));
     const QJsonObject start {
