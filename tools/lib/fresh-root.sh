@@ -9,9 +9,9 @@
 # The root comes from mmdebstrap --variant=minbase plus sudo, git and ca-certificates,
 # from the Debian archive this machine's own apt sources name (fresh_root_tarball, which
 # also makes the buildd roots that sbuild and autopkgtest start from). Kept between
-# runs, in PIZARRIN_FRESH_CACHE (/var/cache/pizarrin-fresh): the bare systems as
-# tarballs, made again when a week old, and the downloaded .deb files; nothing
-# installed or built.
+# runs, in PIZARRIN_FRESH_CACHE (/var/cache/pizarrin-fresh, ~/.cache/pizarrin-fresh for
+# a user who is not root): the bare systems as tarballs, made again when a week old,
+# and the downloaded .deb files; nothing installed or built.
 # PIZARRIN_FRESH_KEEP=1 leaves the root in /var/tmp afterwards, to look into.
 
 # shellcheck source=tools/lib/packages.sh
@@ -39,7 +39,7 @@ fresh_archives() {
     host_codename=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
     archive=$(fresh_archive_for "$host_codename")
     if [ -z "$archive" ]; then
-        apt-get update -qq
+        if [ "$(id -u)" -eq 0 ]; then apt-get update -qq; else sudo apt-get update -qq; fi
         archive=$(fresh_archive_for "$host_codename")
     fi
     [ -n "$archive" ] || fail "no Debian archive for $host_codename in this machine's apt sources"
@@ -53,7 +53,7 @@ fresh_root_tarball() { # minbase|buildd
     local variant=$1 include=() log
     [ "$variant" = buildd ] || include=("--include=ca-certificates,git,sudo")
     fresh_archives
-    cache=${PIZARRIN_FRESH_CACHE:-/var/cache/pizarrin-fresh}/$suite
+    cache=${PIZARRIN_FRESH_CACHE:-$(fresh_cache_default)}/$suite
     mkdir -p "$cache/archives/partial"
     if [ "$variant" = buildd ]; then tarball=$cache/buildd.tar; else tarball=$cache/minbase.tar.gz; fi
     [ -z "$(find "$tarball" -mtime -7 2>/dev/null)" ] || return 0
@@ -66,6 +66,11 @@ fresh_root_tarball() { # minbase|buildd
         || { tail -n 30 "$log" >&2; rm -f "$log"; fail "mmdebstrap"; }
     rm -f "$log"
     mv "$tarball.new.${tarball##*.}" "$tarball"
+}
+
+# root's cache is the machine's; an ordinary user's (tools/release) is their own.
+fresh_cache_default() {
+    if [ "$(id -u)" -eq 0 ]; then echo /var/cache/pizarrin-fresh; else echo "${XDG_CACHE_HOME:-$HOME/.cache}/pizarrin-fresh"; fi
 }
 
 fresh_root_make() {

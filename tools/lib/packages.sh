@@ -10,7 +10,7 @@ install_missing() { # PACKAGE...
     [ ${#missing[@]} -gt 0 ] || return 0
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "installing ${missing[*]}"
+    echo "installing ${missing[*]}${sudo:+ with sudo: apt-get needs root}"
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
