@@ -43,3 +43,16 @@ debian_tools_free_subids() {
 debian_tools_blhc() { # BUILD_LOG
     blhc --debian --all --line-numbers --ignore-line '.* -dM -E -c .*CMakeCXXCompilerABI\.cpp.*' "$1"
 }
+
+# A folder of .deb files as a flat apt repository ("deb file:FOLDER ./"): its Packages and
+# an unsigned Release, dated DATE (seconds) so that the same packages give the same
+# bytes. apt reads it only once tools/repository has signed it.
+debian_tools_flat_index() { # FOLDER SUITE DATE
+    (
+        cd "$1" || exit
+        dpkg-scanpackages --multiversion . /dev/null 2>/dev/null >Packages
+        printf '%s\n' "Origin: Pizarrin" "Label: Pizarrin offline" "Codename: $2" \
+            "Date: $(LC_ALL=C date -u -R -d "@$3")" "SHA256:" \
+            " $(sha256sum Packages | cut -d' ' -f1) $(stat -c %s Packages) Packages" >Release
+    )
+}
