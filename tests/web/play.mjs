@@ -444,13 +444,15 @@ async function touchExercise(url, tool, work, name) {
         await enableScreenReader(page);
         const keyboard = screenKeyboard(page);
 
-        for (let k = 0; k < 3; ++k)
+        for (let k = 0; k < 2; ++k)
             await tap(page, area, leftArrow(start.HScroll1));
         await tap(page, area, leftArrow(start.HScroll2));
         await expectAsked(page, "a tap on a scroll bar", "nothing");
+        // A convertible's touchpad on the scaled window: the mouse reaches the small arrow too.
+        await clickLeftArrow(page, area, start.HScroll1);
         const marks = [(await text(page, "Label12"))?.trim(), (await text(page, "Label13"))?.trim()];
         if (marks.join() !== "? ? ?,? ?")
-            fail(`after taps on the bars' arrows the factors show "${marks.join('" and "')}"`);
+            fail(`after taps and a click on the bars' arrows the factors show "${marks.join('" and "')}", not 3 and 2 digits`);
 
         await tap(page, area, start.Command1);
         await until("the name prompt", async () => (await windows(page)).length > 1, 20000);

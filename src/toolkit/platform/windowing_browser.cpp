@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QInputMethod>
+#include <QMouseEvent>
 #include <QRect>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/private/qeventpoint_p.h>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <algorithm>
 #include <cmath>
@@ -28,8 +31,8 @@ namespace {
 // pixels, which the factor does not change; the window in its design's pixels.
 qreal fittingFactor(const QWidget& window, const QScreen& page)
 {
-    // Only on touch screens: with Qt 6.8.2, a mouse's presses on a scaled window's scroll
-    // bars do not reach them, while taps do (tests/web/play.mjs plays both).
+    // Only on touch screens: with a mouse alone the window keeps the size the desktop gives
+    // it, which the mouse runs of tests/web/play.mjs compare picture by picture.
     const emscripten::val touch = emscripten::val::global("window").call<emscripten::val>(
         "matchMedia", std::string("(any-pointer: coarse)"));
     if (!touch["matches"].as<bool>())
@@ -90,6 +93,36 @@ void scalePage(QScreen& page, qreal factor)
     scaleScreenReaderElements(factor);
 }
 
+// Qt 6.8.2 hands a window a mouse event whose point in the window is worked out as if the
+// page were not scaled: on a scaled window a click lands beside the pointer, the further
+// the window stands from the page's top left corner the more. A button is large
+// enough to take it all the same; a scroll bar's arrow is not. The event's point on the
+// screen is right, so the window's point is worked out again from it. Taps are mapped
+// right already, and stay as they are.
+class MouseWhereItIs : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
+            && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
+            return false;
+        const auto* window = qobject_cast<const QWindow*>(receiver);
+        if (!window)
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->pointCount() != 1)
+            return false;
+        const QPointF inWindow = window->mapFromGlobal(mouse->globalPosition());
+        QMutableEventPoint::setPosition(mouse->point(0), inWindow);
+        QMutableEventPoint::setScenePosition(mouse->point(0), inWindow);
+        return false;
+    }
+};
+
 // The window stands in the page's middle, or at its top left corner, title bar on view,
 // when the page is smaller than the window. Measured in the page's pixels: the title bar
 // keeps its size there whatever the factor.
@@ -125,6 +158,8 @@ void showMainWindow(QWidget& window)
     // Qt shows a browser's windows full screen unless asked otherwise: the window keeps
     // its proportions and its title bar, as on the desktop.
     window.showNormal();
+    // Every window, the prompts' too: the filter is the application's, and goes with the window.
+    qApp->installEventFilter(new MouseWhereItIs(&window));
     QScreen* page = window.screen();
     if (!page)
         return;
