@@ -3,7 +3,7 @@
 # it. The wasm goes in as base64 and reaches Qt's loader as a compiled module
 # (qtLoad's qt.module), so the script is the served folder's own, byte for byte.
 # Usage: cmake -DTEMPLATE=index.html.in -DPROGRAM=x.js -DWASM=x.wasm -DLOADER=qtloader.js
-#        -DOUTPUT=x.html -P inline-page.cmake
+#        -DWEB_BUILD=1.0.0-0123abcd -DOUTPUT=x.html -P inline-page.cmake
 file(READ "${PROGRAM}" program)
 file(READ "${LOADER}" loader)
 # Inside <script>, only "</script" would end the element early; base64 cannot hold it.
@@ -27,5 +27,8 @@ set(module "var pizarrinModulo = pizarrinPuede ? (function () {
     bytes[i] = texto.charCodeAt(i);
   return WebAssembly.compile(bytes);
 })() : undefined;")
+# A page opened from a file has no service worker and installs as nothing.
+set(WEB_APP_HEAD "")
+set(WEB_APP false)
 set(WEB_SCRIPTS "<script>\n${program}\n</script>\n<script>\n${module}\n</script>\n<script>\n${loader}\n</script>")
 configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)

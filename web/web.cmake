@@ -3,7 +3,9 @@
 # browser lacks and the desktop finds on the system, and nothing else:
 #   - the design's faces, compiled in: a page sees no system fonts;
 #   - asyncify, so that the modal prompts' exec() returns to the handler that opened them;
-#   - the page, index.html, in Spanish, that loads pizarrin.js and Qt's loader;
+#   - the page, index.html, in Spanish, that loads pizarrin.js and Qt's loader, in a
+#     folder (site/) that installs as an app and works offline after the first visit:
+#     its manifest, its icons and its service worker;
 #   - pizarrin.html, the same page with the same program inside it, opened from a file.
 
 # The design's faces and their Liberation stand-ins, as the desktop finds them in
@@ -44,8 +46,26 @@ target_link_options(pizarrin PRIVATE ${web_link_options})
 set_target_properties(pizarrin PROPERTIES QT_WASM_EXPORT_NAME pizarrin_entry
     QT_WASM_INITIAL_MEMORY 32MB QT_WASM_MAXIMUM_MEMORY 256MB)
 
-# The page for a web server, beside pizarrin.js, pizarrin.wasm and Qt's qtloader.js.
+# The build that a page and its service worker name: the version and the commit.
+find_package(Git QUIET)
+set(web_commit "local")
+if(Git_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} rev-parse --short=12 HEAD
+        OUTPUT_VARIABLE web_commit_found OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
+    if(NOT failed)
+        set(web_commit "${web_commit_found}")
+    endif()
+endif()
+set(WEB_BUILD "${PROJECT_VERSION}-${web_commit}")
+
+# The page for a web server, beside pizarrin.js, pizarrin.wasm and Qt's qtloader.js, and
+# the app's manifest, icons and service worker.
 set(WEB_SCRIPTS "<script src=\"pizarrin.js\"></script>\n<script src=\"qtloader.js\"></script>")
+set(WEB_APP_HEAD [=[<link rel="manifest" href="manifest.webmanifest">
+<link rel="icon" href="icon-192.png">
+<link rel="apple-touch-icon" href="icon-192.png">
+<meta name="theme-color" content="#dcdcdc">]=])
+set(WEB_APP true)
 configure_file(${web_page_template} ${CMAKE_CURRENT_BINARY_DIR}/web/index.html @ONLY)
 
 # The page with the scripts and the wasm inside, made once the program is linked.
@@ -55,9 +75,41 @@ add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/web/pizarrin.html
         -DPROGRAM=$<TARGET_FILE_DIR:pizarrin>/pizarrin.js
         -DWASM=$<TARGET_FILE_DIR:pizarrin>/pizarrin.wasm
         -DLOADER=$<TARGET_FILE_DIR:pizarrin>/qtloader.js
+        -DWEB_BUILD=${WEB_BUILD}
         -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/web/pizarrin.html
         -P ${CMAKE_CURRENT_LIST_DIR}/inline-page.cmake
     DEPENDS pizarrin ${web_page_template} ${CMAKE_CURRENT_LIST_DIR}/inline-page.cmake
     COMMENT "Making the self-contained pizarrin.html"
     VERBATIM)
-add_custom_target(pizarrin_web ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/web/pizarrin.html)
+add_custom_target(pizarrin_web ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/web/pizarrin.html
+    ${CMAKE_CURRENT_BINARY_DIR}/site/service-worker.js)
+
+# The app's icons, drawn from the program's own: 192 and 512 pixels, and a maskable one,
+# whose launcher may cut it to a circle, with the page inside the middle 80 per cent on
+# the icon's orange.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(web_icon "${PROJECT_SOURCE_DIR}/data/icons/org.pizarrin.Pizarrin.svg")
+set(web_site "${CMAKE_CURRENT_BINARY_DIR}/site")
+add_custom_command(OUTPUT ${web_site}/icon-192.png ${web_site}/icon-512.png ${web_site}/icon-maskable-512.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${web_site}
+    COMMAND ${RSVG_CONVERT} -w 192 -h 192 ${web_icon} -o ${web_site}/icon-192.png
+    COMMAND ${RSVG_CONVERT} -w 512 -h 512 ${web_icon} -o ${web_site}/icon-512.png
+    COMMAND ${RSVG_CONVERT} -w 360 -h 360 --page-width 512 --page-height 512 --left 76 --top 76
+        --background-color "#ff8000" ${web_icon} -o ${web_site}/icon-maskable-512.png
+    DEPENDS ${web_icon}
+    COMMENT "Drawing the app's icons"
+    VERBATIM)
+
+# The folder as served, and its service worker, which names every other file in it.
+# The linked program's files come with the target, which they are made beside.
+set(web_page_files ${CMAKE_CURRENT_BINARY_DIR}/web/index.html ${CMAKE_CURRENT_LIST_DIR}/manifest.webmanifest)
+add_custom_command(OUTPUT ${web_site}/service-worker.js
+    COMMAND ${CMAKE_COMMAND} -E copy ${web_page_files} $<TARGET_FILE_DIR:pizarrin>/pizarrin.js
+        $<TARGET_FILE_DIR:pizarrin>/pizarrin.wasm $<TARGET_FILE_DIR:pizarrin>/qtloader.js ${web_site}
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${web_site} -DCACHE_NAME=pizarrin-${WEB_BUILD}
+        -P ${CMAKE_CURRENT_LIST_DIR}/service-worker.cmake
+    DEPENDS pizarrin ${web_page_files} ${web_site}/icon-192.png ${web_site}/icon-512.png
+        ${web_site}/icon-maskable-512.png
+        ${CMAKE_CURRENT_LIST_DIR}/service-worker.cmake ${CMAKE_CURRENT_LIST_DIR}/service-worker.js.in
+    COMMENT "Making the served folder and its service worker"
+    VERBATIM)

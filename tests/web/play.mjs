@@ -6,6 +6,8 @@
 //       Chromebook, touch only) the whole exercise by taps and an on-screen keyboard
 //   node play.mjs soak URL REFERENCE_TOOL WORK EVENTS   (Chromium, touch) random taps and
 //       on-screen keys all over the window, the prompts included
+//   node play.mjs app SITE REFERENCE_TOOL WORK PORT   (Chromium) serves the folder SITE
+//       itself: installable, offline after the first visit, updated whole
 //   node play.mjs timing URL REFERENCE_TOOL WORK FLOOR_URL [RUNS [DEVICE]]   (Chromium)
 //       start-up times of the program and of the floor, and as a DEVICE (tablet) the
 //       time from a tap or an on-screen key to the frame that shows it, as table rows
@@ -16,10 +18,12 @@
 // of the window compared with the desktop's rendering of the same state (REFERENCE_TOOL,
 // the real window on Qt's offscreen platform).
 import { execFileSync } from "node:child_process";
-import { readFileSync, mkdirSync, writeFileSync } from "node:fs";
+import { cpSync, readdirSync, readFileSync, mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 import { PNG } from "pngjs";
+import { serve } from "./serve.mjs";
 import { launchWebKit } from "./webdriver.mjs";
 
 const browsers = {
@@ -257,98 +261,102 @@ function startUp(tool, work) {
 async function exercise(url, tool, work, name = "chromium") {
     const browser = await launch(name);
     try {
-        const page = await browser.newPage();
-        page.on("pageerror", (error) => console.log(`play: page error: ${error.message}`));
-        const area = await open(page, url);
-        const { controls: start, size } = startUp(tool, work);
-        const scale = await checkPage(page, area, size);
-        reference(tool, work, scale);
-        if (!same("start", await shot(page, area), path.join(work, "start.png"), work, scale).ok)
-            fail("the window at start-up does not look as on the desktop");
-        await enableScreenReader(page);
-
-        // 3 x 2 digits, with the bars' left arrows: 6 -> 3 and 3 -> 2.
-        for (let k = 0; k < 3; ++k)
-            await clickLeftArrow(page, area, start.HScroll1);
-        await clickLeftArrow(page, area, start.HScroll2);
-        // The factors show one question mark a digit.
-        const marks = [(await text(page, "Label12"))?.trim(), (await text(page, "Label13"))?.trim()];
-        if (marks.join() !== "? ? ?,? ?")
-            fail(`after the bars' arrows the factors show "${marks.join('" and "')}", not 3 and 2 digits`);
-
-        // "Empezar", then the prompt: an empty answer is asked again.
-        await click(page, area, start.Command1);
-        await until("the name prompt", async () => (await windows(page)).length > 1, 20000);
-        await page.keyboard.press("Enter");
-        await sleep(700);
-        if ((await windows(page)).length < 2)
-            fail("an empty name closed the prompt for good");
-        await typeKeys(page, "7 Abcd");
-        await page.keyboard.press("Enter");
-        const began = Date.now();
-        await until("the prompt to close", async () => (await windows(page)).length === 1, 20000)
-            .catch(async (error) => {
-                await page.screenshot({ path: path.join(work, "failed.png") });
-                throw error;
-            });
-        const factors = await until("the factors", async () => {
-            const first = (await text(page, "Label12"))?.replace(/\s/g, "");
-            const second = (await text(page, "Label13"))?.replace(/\s/g, "");
-            return /^\d{3}$/.test(first) && /^\d{2}$/.test(second) ? [first, second] : null;
-        }, 10000);
-        console.log(`play: the factors drawn are ${factors[0]} x ${factors[1]}`);
-
-        // Every row written, one wrong; "Terminar": a cross, MAL.
-        reference(tool, work, scale, factors[0], factors[1], 0);
-        const plan = JSON.parse(readFileSync(path.join(work, "exercise.json")));
-        for (const row of plan.rows) {
-            await click(page, area, row.box);
-            await typeKeys(page, [...row.wrong]);
-        }
-        await click(page, area, plan.Command2);
-        const wrongShot = await shot(page, area);
-        const wrongVerdict = await text(page, "Label14");
-        if (wrongVerdict !== "MAL")
-            fail(`the wrong answer's verdict is "${wrongVerdict}", not MAL`);
-        if (!same("wrong", wrongShot, path.join(work, "wrong.png"), work, scale).ok)
-            fail("after the wrong answer, the window does not look as on the desktop");
-
-        // The verdict goes after two seconds; the wrong row is mended: its tens cell,
-        // Right, End, Backspace and the right digit.
-        await sleep(2500);
-        if ((await text(page, "Label14")) !== "")
-            fail("MAL is still there after two seconds");
-        await click(page, area, plan.mend);
-        for (const key of ["ArrowRight", "End", "Backspace"]) {
-            await page.keyboard.press(key);
-            await sleep(60);
-        }
-        await typeKeys(page, plan.mendDigit);
-        const seconds = Math.round((Date.now() - began) / 1000);
-        await click(page, area, plan.Command2);
-        const rightShot = await shot(page, area);
-        const rightVerdict = await text(page, "Label14");
-        if (rightVerdict !== "BIEN")
-            fail(`the right answer's verdict is "${rightVerdict}", not BIEN`);
-        const candidates = [seconds - 1, seconds, seconds + 1].filter((t) => t >= 0);
-        reference(tool, work, scale, factors[0], factors[1], ...candidates);
-        const best = candidates
-            .map((t) => ({ t, ...same(`right-${t}`, rightShot, path.join(work, `right-${t}.png`), work, scale) }))
-            .sort((a, b) => a.worst - b.worst)[0];
-        if (!best.ok)
-            fail("after the right answer, the window does not look as on the desktop");
-        // The comparison tells states apart: the right answer is not the wrong one.
-        if (same("right-against-wrong", rightShot, path.join(work, "wrong.png"), work, scale).ok)
-            fail("the comparison cannot tell the right answer from the wrong one");
-        // The title bar's close button, at its right end, ends the program; the page,
-        // left empty, says so.
-        await page.mouse.click(area.x + area.width - 10, area.y - 13);
-        await until("the page to say that Pizarrin has closed", () => page.evaluate(
-            () => /Pizarrin se ha cerrado/.test(document.body.innerText)), 10000);
-        console.log(`play: exercise passed (${factors[0]} x ${factors[1]}, ${best.t} s)`);
+        await playExercise(await browser.newPage(), url, tool, work);
     } finally {
         await browser.close();
     }
+}
+
+// The whole exercise on PAGE, opened at URL: wrong, then right, then the window closed.
+async function playExercise(page, url, tool, work) {
+    page.on("pageerror", (error) => console.log(`play: page error: ${error.message}`));
+    const area = await open(page, url);
+    const { controls: start, size } = startUp(tool, work);
+    const scale = await checkPage(page, area, size);
+    reference(tool, work, scale);
+    if (!same("start", await shot(page, area), path.join(work, "start.png"), work, scale).ok)
+        fail("the window at start-up does not look as on the desktop");
+    await enableScreenReader(page);
+
+    // 3 x 2 digits, with the bars' left arrows: 6 -> 3 and 3 -> 2.
+    for (let k = 0; k < 3; ++k)
+        await clickLeftArrow(page, area, start.HScroll1);
+    await clickLeftArrow(page, area, start.HScroll2);
+    // The factors show one question mark a digit.
+    const marks = [(await text(page, "Label12"))?.trim(), (await text(page, "Label13"))?.trim()];
+    if (marks.join() !== "? ? ?,? ?")
+        fail(`after the bars' arrows the factors show "${marks.join('" and "')}", not 3 and 2 digits`);
+
+    // "Empezar", then the prompt: an empty answer is asked again.
+    await click(page, area, start.Command1);
+    await until("the name prompt", async () => (await windows(page)).length > 1, 20000);
+    await page.keyboard.press("Enter");
+    await sleep(700);
+    if ((await windows(page)).length < 2)
+        fail("an empty name closed the prompt for good");
+    await typeKeys(page, "7 Abcd");
+    await page.keyboard.press("Enter");
+    const began = Date.now();
+    await until("the prompt to close", async () => (await windows(page)).length === 1, 20000)
+        .catch(async (error) => {
+            await page.screenshot({ path: path.join(work, "failed.png") });
+            throw error;
+        });
+    const factors = await until("the factors", async () => {
+        const first = (await text(page, "Label12"))?.replace(/\s/g, "");
+        const second = (await text(page, "Label13"))?.replace(/\s/g, "");
+        return /^\d{3}$/.test(first) && /^\d{2}$/.test(second) ? [first, second] : null;
+    }, 10000);
+    console.log(`play: the factors drawn are ${factors[0]} x ${factors[1]}`);
+
+    // Every row written, one wrong; "Terminar": a cross, MAL.
+    reference(tool, work, scale, factors[0], factors[1], 0);
+    const plan = JSON.parse(readFileSync(path.join(work, "exercise.json")));
+    for (const row of plan.rows) {
+        await click(page, area, row.box);
+        await typeKeys(page, [...row.wrong]);
+    }
+    await click(page, area, plan.Command2);
+    const wrongShot = await shot(page, area);
+    const wrongVerdict = await text(page, "Label14");
+    if (wrongVerdict !== "MAL")
+        fail(`the wrong answer's verdict is "${wrongVerdict}", not MAL`);
+    if (!same("wrong", wrongShot, path.join(work, "wrong.png"), work, scale).ok)
+        fail("after the wrong answer, the window does not look as on the desktop");
+
+    // The verdict goes after two seconds; the wrong row is mended: its tens cell,
+    // Right, End, Backspace and the right digit.
+    await sleep(2500);
+    if ((await text(page, "Label14")) !== "")
+        fail("MAL is still there after two seconds");
+    await click(page, area, plan.mend);
+    for (const key of ["ArrowRight", "End", "Backspace"]) {
+        await page.keyboard.press(key);
+        await sleep(60);
+    }
+    await typeKeys(page, plan.mendDigit);
+    const seconds = Math.round((Date.now() - began) / 1000);
+    await click(page, area, plan.Command2);
+    const rightShot = await shot(page, area);
+    const rightVerdict = await text(page, "Label14");
+    if (rightVerdict !== "BIEN")
+        fail(`the right answer's verdict is "${rightVerdict}", not BIEN`);
+    const candidates = [seconds - 1, seconds, seconds + 1].filter((t) => t >= 0);
+    reference(tool, work, scale, factors[0], factors[1], ...candidates);
+    const best = candidates
+        .map((t) => ({ t, ...same(`right-${t}`, rightShot, path.join(work, `right-${t}.png`), work, scale) }))
+        .sort((a, b) => a.worst - b.worst)[0];
+    if (!best.ok)
+        fail("after the right answer, the window does not look as on the desktop");
+    // The comparison tells states apart: the right answer is not the wrong one.
+    if (same("right-against-wrong", rightShot, path.join(work, "wrong.png"), work, scale).ok)
+        fail("the comparison cannot tell the right answer from the wrong one");
+    // The title bar's close button, at its right end, ends the program; the page,
+    // left empty, says so.
+    await page.mouse.click(area.x + area.width - 10, area.y - 13);
+    await until("the page to say that Pizarrin has closed", () => page.evaluate(
+        () => /Pizarrin se ha cerrado/.test(document.body.innerText)), 10000);
+    console.log(`play: exercise passed (${factors[0]} x ${factors[1]}, ${best.t} s)`);
 }
 
 // Chromium as a pupil's touch screen: a tablet (1024 x 768, two device pixels to a page
@@ -624,6 +632,94 @@ async function windowOnly(url, tool, work, name) {
     }
 }
 
+// The served folder as an app, in Chromium with a profile of its own, kept on disk as a
+// pupil's is: nothing keeps it from installing, and its manifest says what it should;
+// once its service worker controls the page, the whole exercise plays with the server
+// stopped; and a newer build on the server runs after two reloads, with the old
+// version's cache gone. SITE is the folder, PORT where it is served.
+async function app(site, tool, work, port) {
+    const url = `http://localhost:${port}/`;
+    let server = await serve(site, port);
+    const stop = () => { server.closeAllConnections(); server.close(); };
+    const browser = await puppeteer.launch({ ...browsers.chromium, headless: true, protocolTimeout: 120000,
+        defaultViewport: { width: 1280, height: 800 }, userDataDir: path.join(work, "profile") });
+    try {
+        const page = await browser.newPage();
+        await open(page, url);
+        const build = await page.evaluate(() => document.querySelector('meta[name="pizarrin-build"]')?.content);
+        await until("the service worker to control the page", () => page.evaluate(
+            () => Boolean(navigator.serviceWorker.controller)));
+
+        const cdp = await page.createCDPSession();
+        const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+        const manifest = await cdp.send("Page.getAppManifest");
+        const problems = [...installabilityErrors.map((e) => e.errorId), ...manifest.errors.map((e) => e.message)];
+        if (problems.length)
+            fail(`Chromium would not install the folder: ${problems.join("; ")}`);
+        const fields = JSON.parse(manifest.data);
+        const expected = { name: "Pizarrin", short_name: "Pizarrin", lang: "es", start_url: "./", scope: "./",
+            display: "standalone", background_color: "#ffff80" };
+        for (const [field, value] of Object.entries(expected))
+            if (fields[field] !== value)
+                fail(`the manifest's ${field} is ${JSON.stringify(fields[field])}, not ${JSON.stringify(value)}`);
+        if (!/multiplicación/.test(fields.description))
+            fail(`the manifest's description is not the Spanish one: ${fields.description}`);
+        // Each icon is the size it says, read from its PNG header as served.
+        const icons = await page.evaluate((list) => Promise.all(list.map(async (icon) => {
+            const bytes = new DataView(await (await fetch(icon.src)).arrayBuffer());
+            return `${icon.purpose} ${bytes.getUint32(16)}x${bytes.getUint32(20)} ${icon.sizes}`;
+        })), fields.icons);
+        if (icons.sort().join(", ") !== "any 192x192 192x192, any 512x512 512x512, maskable 512x512 512x512")
+            fail(`the manifest's icons are ${icons.join(", ")}`);
+
+        // One cache, this build's, holding every file of the folder, the .wasm as wasm.
+        const held = () => page.evaluate(async () => Promise.all((await caches.keys()).map(async (name) => {
+            const cache = await caches.open(name);
+            const files = await Promise.all((await cache.keys()).map(async (request) => {
+                const type = (await cache.match(request)).headers.get("Content-Type");
+                return new URL(request.url).pathname.slice(1) + (type === "application/wasm" ? " (wasm)" : "");
+            }));
+            return { name, files: files.sort() };
+        })));
+        const folder = readdirSync(site).filter((f) => f !== "service-worker.js")
+            .map((f) => f + (f.endsWith(".wasm") ? " (wasm)" : "")).sort();
+        const caches = await held();
+        if (caches.length !== 1 || !caches[0].name.startsWith(`pizarrin-${build} `)
+            || caches[0].files.join() !== folder.join())
+            fail(`the caches are ${JSON.stringify(caches)}, not build ${build}'s with ${folder.join(", ")}`);
+        console.log(`play: app: installable, and cached as ${caches[0].name}`);
+
+        stop();
+        await playExercise(page, url, tool, work);
+        console.log("play: app: the exercise played with the server stopped");
+
+        // The next build: the same files, named by another commit.
+        const newer = path.join(work, "newer");
+        const newBuild = build.replace(/-[^-]*$/, "-newer");
+        cpSync(site, newer, { recursive: true });
+        const index = path.join(newer, "index.html");
+        writeFileSync(index, readFileSync(index, "utf8").replace(`content="${build}"`, `content="${newBuild}"`));
+        execFileSync("cmake", [`-DFOLDER=${newer}`, `-DCACHE_NAME=pizarrin-${newBuild}`,
+            "-P", fileURLToPath(new URL("../../web/service-worker.cmake", import.meta.url))]);
+        server = await serve(newer, port);
+        await page.reload({ waitUntil: "load" });
+        await until("the newer build's cache alone", async () => {
+            const now = await held();
+            return now.length === 1 && now[0].name.startsWith(`pizarrin-${newBuild} `);
+        });
+        await page.reload({ waitUntil: "load" });
+        await until("the window's first frame", async () => (await painted(page)) >= 1);
+        const running = await page.evaluate(() => document.querySelector('meta[name="pizarrin-build"]')?.content);
+        const left = (await held()).map((c) => c.name);
+        if (running !== newBuild || left.length !== 1)
+            fail(`after two reloads build ${running} runs, and the caches are ${left.join(", ")}`);
+        console.log(`play: app: build ${newBuild} took over whole, the old cache gone`);
+    } finally {
+        stop();
+        await browser.close();
+    }
+}
+
 // Installed before the page loads: when the latest touch or on-screen key came in, and the
 // first animation frame after it (to a frame, about 17 ms) in which the watched part of the
 // window looked as it had not while the watch learnt it (a caret blinks), or in which a
@@ -684,15 +780,16 @@ async function toFrame(page, design, box, act) {
 async function timing(url, floorUrl, tool, work, runs, device) {
     const { controls: start, size } = startUp(tool, work);
     const browser = await launch("chromium");
-    const times = { program: [], floor: [], prompt: [], digit: [], verdict: [] };
+    const times = { program: [], again: [], floor: [], prompt: [], digit: [], verdict: [] };
     const frame = async (page, target) => {
         const begun = performance.now();
         await page.goto(target, { waitUntil: "domcontentloaded" });
         await until("the first frame", async () => (await painted(page)) >= 1, 60000);
         return performance.now() - begun;
     };
-    const newPage = async () => {
-        const page = await browser.newPage();
+    // Each first visit in a profile of its own, which has seen neither page before.
+    const newPage = async (context) => {
+        const page = await (context ?? await browser.createBrowserContext()).newPage();
         if (device)
             await touchScreen(page, devices[device] ?? fail(`no device called ${device}`));
         await watchFrames(page);
@@ -722,10 +819,16 @@ async function timing(url, floorUrl, tool, work, runs, device) {
                 times.verdict.push(await toFrame(page, size[0], start.Label14,
                     () => page.touchscreen.tap(at(start.Command2).x, at(start.Command2).y)));
             }
+            // The second visit, once the service worker holds the folder: from its cache.
+            await until("the service worker", () => page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+            const context = page.browserContext();
             await page.close();
+            page = await newPage(context);
+            times.again.push(await frame(page, url));
+            await context.close();
             page = await newPage();
             times.floor.push(await frame(page, floorUrl));
-            await page.close();
+            await page.browserContext().close();
         }
     } finally {
         await browser.close();
@@ -734,6 +837,7 @@ async function timing(url, floorUrl, tool, work, runs, device) {
     const [program, floor] = [median(times.program), median(times.floor)];
     const as = device ? `, as a ${device}` : "";
     console.log(`| navigation to the first frame${as} | ${floor} ms | ${program} ms | ${(program / floor).toFixed(2)}x |`);
+    console.log(`| the same, second visit, from the service worker's cache${as} | | ${median(times.again)} ms | |`);
     if (!device) {
         console.log(`| a click on "Empezar" to the prompt's first frame | | ${median(times.prompt)} ms | |`);
         return;
@@ -755,6 +859,8 @@ try {
         await touchExercise(url, tool, work, name);
     else if (mode === "soak")
         await soak(url, tool, work, Number(name ?? 3000));
+    else if (mode === "app")
+        await app(url, tool, work, Number(name));
     else if (mode === "timing")
         await timing(url, name, tool, work, Number(extra ?? 9), device);
     else

@@ -1,0 +1,20 @@
+# Writes FOLDER/service-worker.js from its template: the name of this version's cache and
+# the SHA-256 of every other file in FOLDER, which the worker checks as it fetches them.
+# Usage: cmake -DFOLDER=site -DCACHE_NAME=pizarrin-1.0.0-0123abcd -P service-worker.cmake
+if(NOT IS_DIRECTORY "${FOLDER}" OR NOT CACHE_NAME MATCHES "^[A-Za-z0-9._~+-]+$")
+    message(FATAL_ERROR "usage: cmake -DFOLDER=DIR -DCACHE_NAME=NAME -P service-worker.cmake")
+endif()
+file(GLOB names RELATIVE "${FOLDER}" "${FOLDER}/*")
+list(REMOVE_ITEM names service-worker.js)
+list(SORT names)
+set(entries "")
+foreach(name IN LISTS names)
+    if(NOT name MATCHES "^[A-Za-z0-9._-]+$")
+        message(FATAL_ERROR "${FOLDER}/${name}: the worker names only plain file names")
+    endif()
+    file(SHA256 "${FOLDER}/${name}" digest)
+    list(APPEND entries "\n    \"${name}\": \"${digest}\"")
+endforeach()
+list(JOIN entries "," FILES)
+set(FILES "{${FILES}\n}")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/service-worker.js.in" "${FOLDER}/service-worker.js" @ONLY)
