@@ -1,8 +1,7 @@
 #include "toolkit/platform/application.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -26,12 +25,17 @@ namespace pizarrin {
 
 QIcon applicationIcon()
 {
+    // Once main() has made it the application's, every window shares that one.
+    if (!QApplication::windowIcon().isNull())
+        return QApplication::windowIcon();
     initialiseIconResource();
-    // Every size the build compiled in; each file says its own.
+    // Every size the build compiled in, named, so that nothing is read or decoded until
+    // a size is drawn: listing the folder and reading each header cost a browser's
+    // start-up tens of milliseconds.
     QIcon icon;
-    const QDir icons(QStringLiteral(":/pizarrin/icons"));
-    for (const QString& name : icons.entryList(QDir::Files))
-        icon.addFile(icons.filePath(name));
+    for (const int size : {PIZARRIN_ICON_SIZES})
+        icon.addFile(QStringLiteral(":/pizarrin/icons/org.pizarrin.Pizarrin-%1.png").arg(size),
+            QSize(size, size));
     return icon;
 }
 
@@ -58,9 +62,16 @@ bool installQtTranslation(const QString& file)
 int installBundledFonts()
 {
     int added = 0;
-    QDirIterator fonts(QStringLiteral(":/pizarrin/fonts"), {QStringLiteral("*.ttf")}, QDir::Files);
-    while (fonts.hasNext())
-        added += QFontDatabase::addApplicationFont(fonts.next()) >= 0 ? 1 : 0;
+    const QDir fonts(QStringLiteral(":/pizarrin/fonts"));
+    for (const QString& name : fonts.entryList(QDir::Files))
+        added += QFontDatabase::addApplicationFont(fonts.filePath(name)) >= 0 ? 1 : 0;
+    // Qt's own faces for the browser stay out of the program (they are a megabyte it
+    // never draws with): the prompts, which take the application's font, use the design's.
+    if (added > 0) {
+        QFont font = QApplication::font();
+        font.setFamilies({QStringLiteral("Liberation Sans")});
+        QApplication::setFont(font);
+    }
     return added;
 }
 
