@@ -26,18 +26,65 @@ foreach(face IN LISTS web_faces)
 endforeach()
 
 set(web_page_template "${CMAKE_CURRENT_LIST_DIR}/index.html.in")
+# Asyncify instruments every function that might be on the stack when a prompt's exec()
+# waits, and assumes that of any function making an indirect call: most of Qt, twice as
+# large and slower, the start-up included. These never wait for a prompt (allocation,
+# logging, values, painting, text and faces, images, compression, patterns, resources),
+# so they stay as compiled. A function wrongly named here breaks the prompts, which
+# tools/web test plays by mouse, touch and keyboard, and by thousands of random taps.
+set(web_asyncify_remove
+    "operator new*" "operator delete*"
+    "QDebug::*" "QMessageLogger::*" "qt_message*"
+    "QVariant::*" "QMetaType::*"
+    "QPainter::*" "QPainterPath*" "QPaintEngine*" "QRasterPaintEngine*" "QEmulationPaintEngine*"
+    "QRasterizer*" "QOutlineMapper*" "QStroker*" "QDashStroker*" "QStylePainter::*"
+    "QFusionStyle::*" "QCommonStyle::*" "QStyleOption*" "*::paintEvent(QPaintEvent*)"
+    "QWidgetRepaintManager::*" "QWidgetPrivate::drawWidget*" "QWidgetPrivate::paintSiblingsRecursive*"
+    "QImage::*" "QImageData*" "QPixmap::*" "QPlatformPixmap*" "QRasterPlatformPixmap*"
+    "QImageReader*" "QImageWriter*" "QPngHandler*" "png_*" "qt_memfill*" "qt_blend*" "qt_fetch*"
+    "qt_alphamapblit*" "qt_alphargbblit*" "qt_bitmapblit*" "qt_rectfill*"
+    "QTextEngine::*" "QTextLayout::*" "QTextLine::*" "QStackTextEngine*" "QFontEngine*"
+    "QFreetypeFace*" "QFontDatabase*" "QFreeTypeFontDatabase*" "QWasmFontDatabase*" "QFontPrivate*"
+    "QFontMetrics*" "QFont::*" "QTextureGlyphCache*" "QImageTextureGlyphCache*"
+    "hb_*" "_hb_*" "FT_*" "ft_*" "tt_*" "cff_*" "af_*" "psh_*"
+    "z_*" "inflate*" "QRegularExpression*" "pcre2_*" "QLocale*" "QCalendar*"
+    "QResource*" "QTranslator*")
+list(JOIN web_asyncify_remove "\n" web_asyncify_lines)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/asyncify-remove.txt "${web_asyncify_lines}\n")
 set(web_link_options
     # The prompts are modal: their exec() waits in the event loop, which in a browser
     # only asyncify can do without returning to the page first.
-    "SHELL:-s ASYNCIFY" -Os
+    "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_REMOVE=@${CMAKE_CURRENT_BINARY_DIR}/asyncify-remove.txt" -Os
     # Qt's own default, 5 MB, is for programs with deep stacks; the window needs little.
     "SHELL:-s STACK_SIZE=1MB")
 
 # One link serves both pages: pizarrin.js with pizarrin.wasm beside it for a web server,
 # and pizarrin.html, which carries those very files inside it, for file://. Linking with
 # asyncify is the slow part of the build, and one link is also one program to prove.
+# Qt's platform plugin carries DejaVu and Vera, a megabyte of compressed faces, for
+# programs that bring none. This one brings the design's and draws with nothing else, so
+# the plugin's font resource stays out of the link (and out of the start-up, which would
+# unpack and register them).
+foreach(index RANGE 1 9)
+    set(resource Qt6::QWasmIntegrationPlugin_resources_${index})
+    if(TARGET ${resource})
+        get_target_property(objects ${resource} IMPORTED_OBJECTS_RELEASE)
+        if(objects MATCHES "qrc_wasmfonts_init")
+            foreach(property IN ITEMS INTERFACE_LINK_LIBRARIES INTERFACE_LINK_OPTIONS INTERFACE_SOURCES)
+                get_target_property(entries Qt6::QWasmIntegrationPlugin ${property})
+                list(FILTER entries EXCLUDE REGEX "QWasmIntegrationPlugin_resources_${index}(>|$)")
+                set_target_properties(Qt6::QWasmIntegrationPlugin PROPERTIES ${property} "${entries}")
+            endforeach()
+            set(web_without_qt_faces TRUE)
+        endif()
+    endif()
+endforeach()
+if(NOT web_without_qt_faces)
+    message(WARNING "Qt's own faces for the browser were not found to leave out: the program will carry them")
+endif()
+# Stored as they are, as Qt's Spanish texts are (CMakeLists.txt).
 qt_add_resources(pizarrin "pizarrin_fonts" PREFIX "/pizarrin/fonts" BASE "${PIZARRIN_FONT_DIR}"
-    FILES ${web_font_files})
+    OPTIONS -no-compress FILES ${web_font_files})
 target_link_options(pizarrin PRIVATE ${web_link_options})
 # Qt's own limit, 4 GB, is more than iPadOS lets a page reserve. The window at its peak
 # (a tablet at scale 2, after thousands of taps) uses 34 MB; a 4K panel's backing store
