@@ -104,7 +104,9 @@ Cell::Cell(const CellDesign& design, QWidget* container)
     // The cell itself sets no limit; one character per cell is the handlers' rule.
     setMaxLength(std::numeric_limits<int>::max());
     applyColours(this, design.back, systemColour(SystemColour::WindowText), true);
-    setText(QStringLiteral("0")); // the design text; start-up empties every cell
+    // The design's text, "0", is never seen: start-up empties every cell before the
+    // window first shows. Each cell laid it out in its own face only to discard it, a
+    // twentieth of a second of the browser's start-up, so a cell starts empty.
     setTwips(design.twips);
     setVisible(true);
     connect(this, &QLineEdit::textChanged, this, &Cell::changed);
