@@ -33,7 +33,7 @@ set(web_page_template "${CMAKE_CURRENT_LIST_DIR}/index.html.in")
 # so they stay as compiled. A function wrongly named here breaks the prompts, which
 # tools/web test plays by mouse, touch and keyboard, and by thousands of random taps.
 set(web_asyncify_remove
-    "operator new*" "operator delete*"
+    "operator new*"
     "QDebug::*" "QMessageLogger::*" "qt_message*"
     "QVariant::*" "QMetaType::*"
     "QPainter::*" "QPainterPath*" "QPaintEngine*" "QRasterPaintEngine*" "QEmulationPaintEngine*"

@@ -645,8 +645,10 @@ async function app(site, tool, work, port) {
         defaultViewport: { width: 1280, height: 800 }, userDataDir: path.join(work, "profile") });
     try {
         const page = await browser.newPage();
+        // The build the page says it is: its version and commit.
+        const buildOf = () => page.evaluate(() => document.querySelector('meta[name="pizarrin-build"]')?.content);
         await open(page, url);
-        const build = await page.evaluate(() => document.querySelector('meta[name="pizarrin-build"]')?.content);
+        const build = await buildOf();
         await until("the service worker to control the page", () => page.evaluate(
             () => Boolean(navigator.serviceWorker.controller)));
 
@@ -709,7 +711,7 @@ async function app(site, tool, work, port) {
         });
         await page.reload({ waitUntil: "load" });
         await until("the window's first frame", async () => (await painted(page)) >= 1);
-        const running = await page.evaluate(() => document.querySelector('meta[name="pizarrin-build"]')?.content);
+        const running = await buildOf();
         const left = (await held()).map((c) => c.name);
         if (running !== newBuild || left.length !== 1)
             fail(`after two reloads build ${running} runs, and the caches are ${left.join(", ")}`);
