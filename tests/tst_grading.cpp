@@ -2,6 +2,7 @@
 // time and the results line, and "MAL" leaving the page on the timer.
 #include "grading/results.h"
 #include "support/harness.h"
+#include "toolkit/platform/language.h"
 
 using namespace pizarrin;
 using namespace pizarrin::testing;
@@ -170,25 +171,40 @@ void TestGrading::lowersTheGradeDownToZero()
 
 void TestGrading::alignsTheResultsLineUnderTheHeader_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("pupil");
     QTest::addColumn<float>("begin");
     QTest::addColumn<float>("end");
     QTest::addColumn<QString>("line");
-    QTest::newRow("short name") << u"7 Abcd"_s << 1000.5F << 1095.9F
-                                << u"7 Abcd       10 (2-1) 95 s"_s;
+    QTest::addColumn<QString>("header");
+    const QString spanish = u"Nombre      Nota Dif. Tiempo"_s;
+    QTest::newRow("short name") << u"es"_s << u"7 Abcd"_s << 1000.5F << 1095.9F
+                                << u"7 Abcd       10 (2-1) 95 s"_s << spanish;
     QTest::newRow("twelve characters, four-digit time")
-        << u"Ana Martínez"_s << 1000.5F << 2234.0F << u"Ana Martínez 10 (2-1) 1234 s"_s;
-    QTest::newRow("longer name is cut")
-        << u"Bartolomé de las Casas"_s << 1000.5F << 1000.999F << u"Bartolomé de 10 (2-1) 0 s"_s;
-    QTest::newRow("the same whole second")
-        << u"7 Abcd"_s << 1000.0F << 1000.0F << u"7 Abcd       10 (2-1) 0 s"_s;
+        << u"es"_s << u"Ana Martínez"_s << 1000.5F << 2234.0F << u"Ana Martínez 10 (2-1) 1234 s"_s
+        << spanish;
+    QTest::newRow("longer name is cut") << u"es"_s << u"Bartolomé de las Casas"_s << 1000.5F
+                                        << 1000.999F << u"Bartolomé de 10 (2-1) 0 s"_s << spanish;
+    QTest::newRow("the same whole second") << u"es"_s << u"7 Abcd"_s << 1000.0F << 1000.0F
+                                           << u"7 Abcd       10 (2-1) 0 s"_s << spanish;
     QTest::newRow("a name with a percent sign is text")
-        << u"%1 %2"_s << 1000.0F << 1000.0F << u"%1 %2        10 (2-1) 0 s"_s;
+        << u"es"_s << u"%1 %2"_s << 1000.0F << 1000.0F << u"%1 %2        10 (2-1) 0 s"_s << spanish;
+    QTest::newRow("ca") << u"ca"_s << u"Montserrat G"_s << 1000.0F << 1007.0F
+                        << u"Montserrat G 10 (2-1) 7 s"_s << u"Nom         Nota Dif. Temps"_s;
+    QTest::newRow("ca@valencia") << u"ca@valencia"_s << u"Vicent Andrés"_s << 1000.0F << 1007.0F
+                                 << u"Vicent André 10 (2-1) 7 s"_s
+                                 << u"Nom         Nota Dif. Temps"_s;
+    QTest::newRow("gl") << u"gl"_s << u"Uxía Pereira"_s << 1000.0F << 1007.0F
+                        << u"Uxía Pereira 10 (2-1) 7 s"_s << u"Nome        Nota Dif. Tempo"_s;
+    QTest::newRow("eu") << u"eu"_s << u"Ane Etxeberr"_s << 1000.0F << 1007.0F
+                        << u"Ane Etxeberr 10 (2-1) 7 s"_s << u"Izena       Nota Zail Denbora"_s;
 }
 
 void TestGrading::alignsTheResultsLineUnderTheHeader()
 {
+    QFETCH(QString, language);
     QFETCH(QString, pupil);
+    const Translations translations(language);
     QFETCH(float, begin);
     QFETCH(float, end);
     Window window;
@@ -203,10 +219,14 @@ void TestGrading::alignsTheResultsLineUnderTheHeader()
     const QString header = window->List1->line(0);
     const QString line = window->List1->line(1);
     QTEST(line, "line");
-    QCOMPARE(header, resultsHeader);
-    QCOMPARE(header.indexOf(u"Nota"), 12);
-    QCOMPARE(header.indexOf(u"Dif."), 17);
-    QCOMPARE(header.indexOf(u"Tiempo"), 22);
+    QTEST(header, "header");
+    // Each word of the header stands over its column: the name, the grade, the digit
+    // counts and the time.
+    QList<qsizetype> words;
+    for (qsizetype k = 0; k < header.size(); ++k)
+        if (header[k] != u' ' && (k == 0 || header[k - 1] == u' '))
+            words << k;
+    QCOMPARE(words, (QList<qsizetype> {0, 12, 17, 22}));
     QCOMPARE(line.mid(16, 5), u"(2-1)"_s);
 }
 

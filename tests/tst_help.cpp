@@ -23,7 +23,7 @@ void TestHelp::helpButtonSwapsListAndHelp()
     QTest::mouseClick(window->Command3, Qt::LeftButton);
     QVERIFY(window->List1->isShown());
     QCOMPARE(window->List1->count(), 1);
-    QCOMPARE(window->List1->line(0), resultsHeader);
+    QCOMPARE(window->List1->line(0), resultsHeader());
 }
 
 QTEST_MAIN(TestHelp)

@@ -1,7 +1,8 @@
 // The real desktop services: the standard input box, the clock and the generator.
 #include "support/harness.h"
 
-#include "toolkit/platform/application.h"
+#include "toolkit/platform/language.h"
+#include "toolkit/platform/qt_texts.h"
 
 #include <QContextMenuEvent>
 #include <QInputDialog>
@@ -63,8 +64,8 @@ class TestToolkitPlatform : public QObject {
 private Q_SLOTS:
     void inputBoxReturnsWhatWasTyped_data();
     void inputBoxReturnsWhatWasTyped();
-    void promptsBelongToTheWindowAndSpeakSpanish();
-    void menusSpeakSpanish();
+    void promptsAndMenusSpeakTheWindowsLanguage_data();
+    void promptsAndMenusSpeakTheWindowsLanguage();
     void randomStaysBelowOneAndRepeatsForOneSeed();
     void clockCountsSecondsSinceMidnight();
 };
@@ -97,37 +98,48 @@ void TestToolkitPlatform::inputBoxReturnsWhatWasTyped()
     QCOMPARE(seen.echo, secret ? QLineEdit::Password : QLineEdit::Normal);
 }
 
-void TestToolkitPlatform::promptsBelongToTheWindowAndSpeakSpanish()
+void TestToolkitPlatform::promptsAndMenusSpeakTheWindowsLanguage_data()
 {
-    QVERIFY(!installQtTranslation(u":/no/such/translation.qm"_s)); // a quiet fallback
-    QVERIFY(installQtTranslation());
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("es") << u"es"_s << QStringList {u"Aceptar"_s, u"Cancelar"_s};
+    QTest::newRow("ca") << u"ca"_s << QStringList {u"D'acord"_s, u"Cancel·la"_s};
+    QTest::newRow("ca@valencia") << u"ca@valencia"_s << QStringList {u"D'acord"_s, u"Cancel·la"_s};
+    QTest::newRow("gl") << u"gl"_s << QStringList {u"Aceptar"_s, u"Cancelar"_s};
+    QTest::newRow("eu") << u"eu"_s << QStringList {u"Ados"_s, u"Utzi"_s};
+}
+
+void TestToolkitPlatform::promptsAndMenusSpeakTheWindowsLanguage()
+{
+    QCOMPARE(Translations(u"xx"_s).installed(), 0); // a quiet fallback to Qt's own
+    QFETCH(QString, language);
+    const Translations translations(language);
+    for (const QtText& text : qtTexts)
+        QVERIFY2(QCoreApplication::translate(text.context, text.source)
+                != QLatin1StringView(text.source),
+            text.source);
     // The real services, handed the window as the program hands them, and the window
     // not active: the prompt still belongs to it.
+    Window window;
     Form1 form(Platform::system());
     DialogAnswer seen;
     answerNextDialog(seen, u"Ana"_s, true);
     QCOMPARE(
         form.platform().inputBox(u"Entra tu número y nombre"_s, u"ATENCIÓN"_s, false), u"Ana"_s);
     QCOMPARE(seen.owner, &form);
-    QCOMPARE(seen.buttons, (QStringList {u"Aceptar"_s, u"Cancelar"_s}));
+    QTEST(seen.buttons, "buttons");
     QVERIFY(!(seen.flags & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
-}
-
-void TestToolkitPlatform::menusSpeakSpanish()
-{
-    QVERIFY(installQtTranslation());
-    Window window;
     QVERIFY(window.open());
     // What a right click on a cell shows.
     std::unique_ptr<QMenu> cellMenu(window->Text1[0]->createStandardContextMenu());
     QVERIFY(!cellMenu->actions().isEmpty());
     QVERIFY(!speaksEnglish(cellMenu.get()));
     // A scroll bar builds its menu as it opens it: read it while it is open.
-    bool seen = false;
+    bool menuSeen = false;
     bool english = true;
     QTimer::singleShot(0, qApp, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            seen = true;
+            menuSeen = true;
             english = speaksEnglish(menu);
             menu->close();
         }
@@ -135,7 +147,7 @@ void TestToolkitPlatform::menusSpeakSpanish()
     QContextMenuEvent rightClick(
         QContextMenuEvent::Mouse, QPoint(20, 5), window->HScroll1->mapToGlobal(QPoint(20, 5)));
     QCoreApplication::sendEvent(window->HScroll1, &rightClick);
-    QVERIFY(seen);
+    QVERIFY(menuSeen);
     QVERIFY(!english);
 }
 

@@ -4,10 +4,13 @@
 
 #include "toolkit/controls/twips.h"
 
+#include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPalette>
+#include <QRegularExpression>
+#include <QTranslator>
 
 using namespace pizarrin;
 using namespace pizarrin::testing;
@@ -27,6 +30,7 @@ private Q_SLOTS:
     void usesFixedPitchForTheResultsList();
     void looksTheSameUnderAnyColourScheme_data();
     void looksTheSameUnderAnyColourScheme();
+    void saysEveryWordThroughItsTranslation();
 };
 
 void TestWindow::startsShowingOnlyTheDesignsVisibleControls_data()
@@ -218,6 +222,47 @@ void TestWindow::looksTheSameUnderAnyColourScheme()
     for (int k = 0; k < seen.size(); ++k)
         QVERIFY2(seen[k] == expected[k], qPrintable(u"frame %1 differs"_s.arg(k)));
     QVERIFY(relit == light->grab().toImage());
+}
+
+// Every word the window shows or gives a screen reader, before an exercise and after a
+// wrong one, comes from the program's translations: a translator that marks all it
+// translates finds no word left unmarked, but in the hidden panel's values.
+void TestWindow::saysEveryWordThroughItsTranslation()
+{
+    struct Marking : QTranslator {
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return QByteArrayView(context).startsWith("pizarrin::")
+                ? u'«' + QString::fromUtf8(source) + u'»'
+                : QString();
+        }
+    } marking;
+    QCoreApplication::installTranslator(&marking);
+    Window window;
+    QStringList texts;
+    const auto read = [&] {
+        texts << window->windowTitle() << window->List1->line(0);
+        for (const QWidget* control : window->findChildren<QWidget*>()) {
+            if (control->parentWidget() == window->Picture1)
+                continue;
+            texts << control->accessibleName() << control->accessibleDescription();
+            if (const auto* label = qobject_cast<const QLabel*>(control))
+                texts << label->text();
+            if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+                texts << button->text();
+        }
+    };
+    read();
+    QVERIFY(window.open());
+    window.start(512, 407, u"7"_s);
+    window.finish();
+    read();
+    QCoreApplication::removeTranslator(&marking);
+    for (const Prompt& prompt : window.script->prompts)
+        texts << prompt.message << prompt.title;
+    for (const QString& text : texts)
+        QVERIFY2(text.contains(u'«') || !text.contains(QRegularExpression(u"\\p{L}{2}"_s)),
+            qPrintable(text));
 }
 
 QTEST_MAIN(TestWindow)

@@ -8,7 +8,7 @@ namespace pizarrin {
 
 void Form_Load(Form1Controls& form)
 {
-    form.List1->appendLine(resultsHeader.toString());
+    form.List1->appendLine(resultsHeader());
     form.firstDigitCount()->setCaption(QString::number(form.HScroll1->value()));
     form.secondDigitCount()->setCaption(QString::number(form.HScroll2->value()));
     for (int r = 1; r <= answerRows; ++r)
@@ -17,7 +17,7 @@ void Form_Load(Form1Controls& form)
     // The home lines on which each exercise places its rows.
     for (int r = 1; r <= maxRows; ++r)
         form.rowLine(r)->setTopTwips(form.row(r)[0]->topTwips());
-    form.Label17->setCaption(helpText.toString());
+    form.Label17->setCaption(helpText());
     form.platform().seedRandom(form.platform().clock());
 }
 

@@ -65,14 +65,14 @@ void Command2_Click(Form1Controls& form)
 
     if (NumericValue(form.errorFlag()->caption()) == 0) {
         recordTimeTaken(form);
-        form.verdict()->setCaption(u"BIEN"_s);
+        form.verdict()->setCaption(Form1Controls::tr("BIEN"));
         form.verdict()->show();
         // A pending "MAL" timer must not take the new "BIEN" off the page.
         form.Timer1->disable();
         appendResultsLine(form);
         endExercise(form);
     } else {
-        form.verdict()->setCaption(u"MAL"_s);
+        form.verdict()->setCaption(Form1Controls::tr("MAL"));
         form.verdict()->show();
         form.Timer1->enable();
         lowerGrade(form);

@@ -24,6 +24,15 @@ void recordTimeTaken(Form1Controls& form)
     form.startSecond()->setCaption(numberText(std::floor(now - start)));
 }
 
+QString resultsHeader()
+{
+    //: Columns in a fixed-pitch face, over each line's name (characters 1 to 12), grade
+    //: (14 and 15), digit counts (18 to 20) and seconds (from 23 on): the name's word
+    //: within 1 to 12, a word of 4 in 13 to 16, a word of 4 in 18 to 21, and the time's
+    //: word, of any length, from 23.
+    return Form1Controls::tr("Nombre      Nota Dif. Tiempo");
+}
+
 QString resultsLine(QStringView pupil, int grade, QStringView firstDigits, QStringView secondDigits,
     QStringView seconds)
 {

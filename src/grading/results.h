@@ -8,8 +8,9 @@ namespace pizarrin {
 
 // The results list's header and the line each exercise finished right adds under it,
 // "7 Abcd       09 (6-3) 95 s": the pupil's 12 characters, the grade in two digits
-// under "Nota", the digit counts under "Dif." and the time from "Tiempo" on.
-inline constexpr QStringView resultsHeader = u"Nombre      Nota Dif. Tiempo";
+// under "Nota", the digit counts under "Dif." and the time from "Tiempo" on. The line's
+// columns are the same in every language; the header's words stand over them.
+QString resultsHeader();
 QString resultsLine(QStringView pupil, int grade, QStringView firstDigits, QStringView secondDigits,
     QStringView seconds);
 

@@ -21,7 +21,8 @@ QString askPupil(Form1Controls& form)
 {
     QString answer;
     do {
-        answer = form.platform().inputBox(u"Entra tu número y nombre"_s, u"ATENCIÓN"_s, false);
+        answer = form.platform().inputBox(
+            Form1Controls::tr("Entra tu número y nombre"), Form1Controls::tr("ATENCIÓN"), false);
         form.pupil()->setCaption(answer);
         if (form.isClosing())
             return {};

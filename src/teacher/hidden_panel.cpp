@@ -10,7 +10,8 @@ namespace pizarrin {
 // answer must match exactly; anything else does nothing and says nothing.
 void Label14_Click(Form1Controls& form)
 {
-    const QString answer = form.platform().inputBox(u"Clave:"_s, u"ATENCIÓN"_s, true);
+    const QString answer = form.platform().inputBox(
+        Form1Controls::tr("Clave:"), Form1Controls::tr("ATENCIÓN"), true);
     if (answer == u"lapicero")
         form.Picture1->show();
 }

@@ -21,14 +21,14 @@
 
 namespace pizarrin {
 
-// The window's title. The scripts that look for the window on a desktop read it from this
-// line.
-inline constexpr QStringView mainWindowTitle = u"Realiza la multiplicación";
-
 class Form1Controls : public QWidget {
     Q_OBJECT
 
 public:
+    // The window's title, in Spanish. The scripts that look for the window on a desktop
+    // read it from this line.
+    static constexpr char mainWindowTitle[] = QT_TR_NOOP("Realiza la multiplicación");
+
     const Platform& platform() const { return platform_; }
 
     // True once the window has been closed: a prompt loop must not keep a closing

@@ -132,14 +132,25 @@ constexpr std::array<TwipsRect, 7> readBackLabels {{
 constexpr std::array lineMarkerTops {1305, 1875, 2520, 3060, 3735, 4290};
 
 // The place value of each column, from the units, for screen readers.
-constexpr std::array<QStringView, 13> placeNames {u"unidades", u"decenas", u"centenas",
-    u"unidades de millar", u"decenas de millar", u"centenas de millar", u"unidades de millón",
-    u"decenas de millón", u"centenas de millón", u"unidades de millar de millón",
-    u"decenas de millar de millón", u"centenas de millar de millón", u"unidades de billón"};
+constexpr std::array placeNames {
+    QT_TRANSLATE_NOOP("pizarrin::Form1Controls", "unidades"),
+    QT_TRANSLATE_NOOP("pizarrin::Form1Controls", "decenas"),
+    QT_TRANSLATE_NOOP("pizarrin::Form1Controls", "centenas"),
+    QT_TRANSLATE_NOOP("pizarrin::Form1Controls", "unidades de millar"),
+    QT_TRANSLATE_NOOP("pizarrin::Form1Controls", "decenas de millar"),
+    QT_TRANSLATE_NOOP("pizarrin::Form1Controls", "centenas de millar"),
+    QT_TRANSLATE_NOOP("pizarrin::Form1Controls", "unidades de millón"),
+    QT_TRANSLATE_NOOP("pizarrin::Form1Controls", "decenas de millón"),
+    QT_TRANSLATE_NOOP("pizarrin::Form1Controls", "centenas de millón"),
+    QT_TRANSLATE_NOOP("pizarrin::Form1Controls", "unidades de millar de millón"),
+    QT_TRANSLATE_NOOP("pizarrin::Form1Controls", "decenas de millar de millón"),
+    QT_TRANSLATE_NOOP("pizarrin::Form1Controls", "centenas de millar de millón"),
+    QT_TRANSLATE_NOOP("pizarrin::Form1Controls", "unidades de billón"),
+};
 
 QString cellName(const QString& row, int column)
 {
-    return row + u", "_s + placeNames[std::size_t(column)].toString();
+    return row + u", "_s + Form1Controls::tr(placeNames[std::size_t(column)]);
 }
 
 } // namespace
@@ -153,13 +164,13 @@ void Form1Controls::createControls()
         this);
 
     Label15 = new Label({.name = u"Label15",
-                            .caption = u"Nombre",
+                            .caption = tr("Nombre"),
                             .twips = {6375, 0, 3060, 630},
                             .font = timesBoldItalic(20.25),
                             .fore = rgbColour(0, 0, 192),
                             .transparent = true,
                             .align = Align::Centre,
-                            .description = u"Alumno"},
+                            .description = tr("Alumno")},
         this);
     Label16 = new Label({.name = u"Label16",
                             .caption = u"10",
@@ -167,7 +178,7 @@ void Form1Controls::createControls()
                             .font = timesBoldItalic(20.25),
                             .transparent = true,
                             .align = Align::Centre,
-                            .description = u"Nota"},
+                            .description = tr("Nota")},
         this);
     Label17 = new Label({.name = u"Label17",
                             .caption = u"Label17",
@@ -175,7 +186,7 @@ void Form1Controls::createControls()
                             .back = windowBackground,
                             .fore = windowText,
                             .align = Align::Centre,
-                            .description = u"Ayuda"},
+                            .description = tr("Ayuda")},
         this);
 
     // The worksheet page, ruled like squared notebook paper.
@@ -214,15 +225,15 @@ void Form1Controls::createControls()
     Image2 = new Image({.name = u"Image2",
                            .twips = {720, 3030, 360, 375},
                            .picture = Picture::Tick,
-                           .description = u"Marca"},
+                           .description = tr("Marca")},
         Picture2);
     Image3 = new Image({.name = u"Image3",
                            .twips = {690, 3735, 345, 345},
                            .picture = Picture::Cross,
-                           .description = u"Marca"},
+                           .description = tr("Marca")},
         Picture2);
     for (int k = 0; k < int(Image1.size()); ++k) {
-        const QString row = k < 6 ? u"Fila %1"_s.arg(k + 1) : u"Producto"_s;
+        const QString row = k < 6 ? tr("Fila %1").arg(k + 1) : tr("Producto");
         const QString name = indexed(u"Image1", k);
         Image1[k] = new Image(
             {.name = name, .twips = {5175, 1200 + lineSpacing * k, 495, 495}, .description = row},
@@ -236,7 +247,7 @@ void Form1Controls::createControls()
                             .font = factorFont,
                             .transparent = true,
                             .align = Align::Right,
-                            .description = u"Primer factor"},
+                            .description = tr("Primer factor")},
         Picture2);
     Label13 = new Label({.name = u"Label13",
                             .caption = u"? ? ?",
@@ -244,7 +255,7 @@ void Form1Controls::createControls()
                             .font = factorFont,
                             .transparent = true,
                             .align = Align::Right,
-                            .description = u"Segundo factor"},
+                            .description = tr("Segundo factor")},
         Picture2);
     Label23 = new Label({.name = u"Label23",
                             .caption = u"x",
@@ -252,16 +263,16 @@ void Form1Controls::createControls()
                             .font = {.face = Face::MsSansSerif, .points = 24.0, .bold = true},
                             .transparent = true,
                             .align = Align::Right,
-                            .description = u"Por"},
+                            .description = tr("Por")},
         Picture2);
     Label14 = new Label({.name = u"Label14",
-                            .caption = u"MAL",
+                            .caption = tr("MAL"),
                             .twips = {1365, 180, 1635, 555},
                             .font = timesBoldItalic(27.75),
                             .transparent = true,
                             .align = Align::Centre,
                             .visible = false,
-                            .description = u"Corrección"},
+                            .description = tr("Corrección")},
         Picture2);
     // The two digit counts: hidden boxes, Label19 drawn as Label18.
     Label18 = new Label({.name = u"Label18",
@@ -300,14 +311,14 @@ void Form1Controls::createControls()
                                  .minimum = minDigits,
                                  .maximum = maxDigits,
                                  .value = 6,
-                                 .accessibleName = u"Cifras del primer factor"},
+                                 .accessibleName = tr("Cifras del primer factor")},
         Picture2);
     HScroll2 = new ScrollBar({.name = u"HScroll2",
                                  .twips = {90, 750, 1215, 375},
                                  .minimum = minDigits,
                                  .maximum = maxDigits,
                                  .value = 3,
-                                 .accessibleName = u"Cifras del segundo factor"},
+                                 .accessibleName = tr("Cifras del segundo factor")},
         Picture2);
 
     const std::array<std::array<Cell*, 7>*, 6> partialRows {
@@ -319,7 +330,7 @@ void Form1Controls::createControls()
             cells[j] = new Cell({.name = name,
                                     .twips = {cellLeft(r, j), rowTop(r), 310, 555},
                                     .back = j == 0 ? unitsYellow : windowBackground,
-                                    .accessibleName = cellName(u"Fila %1"_s.arg(r), j + r - 1)},
+                                    .accessibleName = cellName(tr("Fila %1").arg(r), j + r - 1)},
                 Picture2);
         }
     }
@@ -329,12 +340,12 @@ void Form1Controls::createControls()
         Text7[c] = new Cell({.name = name,
                                 .twips = {4840 - columnWidth * c, top, 310, 555},
                                 .back = c == 0 ? unitsYellow : windowBackground,
-                                .accessibleName = cellName(u"Producto"_s, c)},
+                                .accessibleName = cellName(tr("Producto"), c)},
             Picture2);
     }
 
     List1 = new ListBox(
-        {.name = u"List1", .twips = {6615, 570, 3540, 5460}, .accessibleName = u"Resultados"},
+        {.name = u"List1", .twips = {6615, 570, 3540, 5460}, .accessibleName = tr("Resultados")},
         this);
 
     // Drawn above the results list where they overlap, so the panel is readable
@@ -361,21 +372,21 @@ void Form1Controls::createControls()
     Command3 = new Button({.name = u"Command3",
                               .caption = u"?",
                               .twips = {8205, 6165, 400, 400},
-                              .accessibleName = u"Ayuda",
-                              .description = u"Muestra u oculta la ayuda"},
+                              .accessibleName = tr("Ayuda"),
+                              .description = tr("Muestra u oculta la ayuda")},
         this);
     Command1 = new Button({.name = u"Command1",
-                              .caption = u"Empezar",
+                              .caption = tr("Empezar"),
                               .twips = {2760, 6180, 1335, 375},
-                              .accessibleName = u"Empezar",
-                              .description = u"Empieza un ejercicio nuevo"},
+                              .accessibleName = tr("Empezar"),
+                              .description = tr("Empieza un ejercicio nuevo")},
         this);
     Command2 = new Button({.name = u"Command2",
-                              .caption = u"Terminar",
+                              .caption = tr("Terminar"),
                               .twips = {2760, 6180, 1335, 375},
                               .visible = false,
-                              .accessibleName = u"Terminar",
-                              .description = u"Corrige el ejercicio"},
+                              .accessibleName = tr("Terminar"),
+                              .description = tr("Corrige el ejercicio")},
         this);
 
     Timer1 = new Timer(u"Timer1", 2000, this);

@@ -10,19 +10,45 @@ import re
 import subprocess
 import sys
 import time
+from xml.etree import ElementTree
 
 import pyatspi
 from Xlib import X, display, protocol
 
 DEADLINE = 20.0  # seconds; every wait ends
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+# The window's language: Spanish, the program's own, or the one PIZARRIN_E2E_LANGUAGE
+# names, whose texts the program's translation file gives.
+LANGUAGE = os.environ.get("PIZARRIN_E2E_LANGUAGE", "es")
+TEXTS = {}
+if LANGUAGE != "es":
+    for message in ElementTree.parse(os.path.join(ROOT, "data", "translations",
+                                                  "pizarrin_%s.ts" % LANGUAGE)).iter("message"):
+        TEXTS[message.findtext("source")] = message.findtext("translation")
+
+
+def tr(text):
+    return TEXTS.get(text) or text
+
+
+# Qt's own texts in the prompts: Qt's translation where Debian ships one, else the program's.
+CATALAN_QT = ("D'acord", "Cancel·la")
+OK_CANCEL = {"es": ("Aceptar", "Cancelar"), "ca": CATALAN_QT, "ca@valencia": CATALAN_QT}.get(
+    LANGUAGE, (tr("OK"), tr("Cancel")))
 # The window's title, as the program's source gives it.
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "window",
-                       "form1_controls.h"), encoding="utf-8") as header:
-    TITLE = re.search(r'mainWindowTitle = u"(.*)";', header.read()).group(1)
-PLACES = ["unidades", "decenas", "centenas", "unidades de millar", "decenas de millar",
-          "centenas de millar", "unidades de millón", "decenas de millón",
-          "centenas de millón", "unidades de millar de millón",
-          "decenas de millar de millón", "centenas de millar de millón", "unidades de billón"]
+with open(os.path.join(ROOT, "src", "window", "form1_controls.h"), encoding="utf-8") as header:
+    TITLE = tr(re.search(r'mainWindowTitle\[\] = QT_TR_NOOP\("(.*)"\);', header.read()).group(1))
+PLACES = [tr(place) for place in [
+    "unidades", "decenas", "centenas", "unidades de millar", "decenas de millar",
+    "centenas de millar", "unidades de millón", "decenas de millón", "centenas de millón",
+    "unidades de millar de millón", "decenas de millar de millón",
+    "centenas de millar de millón", "unidades de billón"]]
+
+
+def cell_name(row, place):
+    """A cell's name: its row (the product's is 7) and its place's, from the units."""
+    name = tr("Producto") if row == 7 else tr("Fila %1").replace("%1", str(row))
+    return name + ", " + PLACES[place]
 
 
 # Roles by pyatspi's constants, never by their names, which AT-SPI releases spell
@@ -142,7 +168,7 @@ def every_text(app):
 
 @retrying
 def results(app):
-    lists = [n for n in nodes(app) if n.name == "Resultados"]
+    lists = [n for n in nodes(app) if n.name == tr("Resultados")]
     if not lists:
         fail("no results list")
     return [n.name for n in nodes(lists[0]) if n is not lists[0] and n.name]
@@ -151,7 +177,7 @@ def results(app):
 @retrying
 def verdict_showing(app):
     return [n.name for n in nodes(app)
-            if n.getRole() in LABEL and n.name in ("BIEN", "MAL") and showing(n)]
+            if n.getRole() in LABEL and n.name in (tr("BIEN"), tr("MAL")) and showing(n)]
 
 
 @retrying
@@ -167,11 +193,11 @@ def answer_prompt(app, text):
     field = next((n for n in nodes(dialog) if n.getRole() in FIELD), None)
     if field is None or not set_text(field, text):
         fail("cannot write into the prompt")
-    # Qt's own texts are Spanish whatever the desktop's language.
+    # Qt's own texts are the window's language, whatever the desktop's.
     buttons = {n.name.replace("&", ""): n for n in nodes(dialog) if n.getRole() in BUTTON}
-    if sorted(buttons) != ["Aceptar", "Cancelar"]:
+    if sorted(buttons) != sorted(OK_CANCEL):
         fail("the prompt's buttons are " + str(sorted(buttons)))
-    buttons["Aceptar"].queryAction().doAction(0)
+    buttons[OK_CANCEL[0]].queryAction().doAction(0)
     wait_for("the prompt to close", lambda: prompt(app) is None)
 
 
@@ -201,15 +227,15 @@ def close_window():
 def main():
     app = wait_for("the program on the AT-SPI bus", application)
     wait_for("the window", lambda: find(app, TITLE))
-    wait_for("the window's controls", lambda: find(app, "Ayuda", BUTTON, True))
+    wait_for("the window's controls", lambda: find(app, tr("Ayuda"), BUTTON, True))
 
     # The cells' names, as a screen reader reads them.
-    for name in ("Fila 2, decenas", "Producto, unidades"):
+    for name in (cell_name(2, 1), cell_name(7, 0)):
         if find(app, name, TEXT) is None:
             fail("no cell named " + name)
 
     # "Terminar" is hidden at start-up: no action, and pressing it grades nothing.
-    terminar = find(app, "Terminar", BUTTON)
+    terminar = find(app, tr("Terminar"), BUTTON)
     if actions(terminar):
         fail("the hidden Terminar offers " + str(actions(terminar)))
     press(terminar)
@@ -220,27 +246,27 @@ def main():
     # A shown button works: "?" shows the help text in place of the list.
     def help_text():
         return next((n for n in nodes(app) if n.getRole() in LABEL
-                     and n.description == "Ayuda" and showing(n)), None)
+                     and n.description == tr("Ayuda") and showing(n)), None)
     if help_text():
         fail("the help text is reported showing under the results list")
-    press(find(app, "Ayuda", BUTTON))
+    press(find(app, tr("Ayuda"), BUTTON))
     wait_for("the help text", help_text)
-    press(find(app, "Ayuda", BUTTON))
+    press(find(app, tr("Ayuda"), BUTTON))
     wait_for("the list again", lambda: help_text() is None)
 
     # The first factor's digits chosen on its scroll bar: four question marks.
-    bar = find(app, "Cifras del primer factor", SCROLL_BAR)
+    bar = find(app, tr("Cifras del primer factor"), SCROLL_BAR)
     bar.queryValue().currentValue = 4
     wait_for("four digits", lambda: next((n for n in nodes(app)
-                                           if n.description == "Primer factor"), None)
+                                           if n.description == tr("Primer factor")), None)
              .name.count("?") == 4)
 
     # "Empezar": the name prompt answered through its own accessible controls.
-    empezar = find(app, "Empezar", BUTTON)
+    empezar = find(app, tr("Empezar"), BUTTON)
     if not press(empezar):
         fail("the shown Empezar refused to be pressed")
     answer_prompt(app, "7 Ana")
-    wait_for("the exercise", lambda: showing(find(app, "Terminar", BUTTON)))
+    wait_for("the exercise", lambda: showing(find(app, tr("Terminar"), BUTTON)))
 
     # During the exercise "Empezar" is hidden: pressing it opens no prompt.
     press(empezar)
@@ -255,14 +281,14 @@ def main():
         fail("a hidden scroll bar took a value")
 
     # With a three-digit second factor, row 4 is hidden: its cells cannot be written.
-    hidden_cell = find(app, "Fila 4, unidades de millar", TEXT)
+    hidden_cell = find(app, cell_name(4, 3), TEXT)
     set_text(hidden_cell, "5")
     if showing(hidden_cell) or text_of(hidden_cell):
         fail("a hidden cell took text")
 
     # The whole exercise, with the factors read off the page.
-    first = digits(app, "Primer factor")
-    second = digits(app, "Segundo factor")
+    first = digits(app, tr("Primer factor"))
+    second = digits(app, tr("Segundo factor"))
     secrets = {str(first * second)}
     for row, digit in enumerate(reversed(str(second)), start=1):
         partial = first * int(digit)
@@ -270,17 +296,17 @@ def main():
             secrets.add(str(partial))
         written = str(partial) if partial else "0"
         for index, character in enumerate(reversed(written)):
-            cell = find(app, "Fila %d, %s" % (row, PLACES[index + row - 1]), TEXT, True)
+            cell = find(app, cell_name(row, index + row - 1), TEXT, True)
             if cell is None or not set_text(cell, character):
                 fail("cannot write row %d of %d x %d" % (row, first, second))
     # A second factor such as 300 puts its one partial product on the first line, which
     # is already the product: there is no product row then.
-    if find(app, "Producto, unidades", TEXT, True) is not None:
+    if find(app, cell_name(7, 0), TEXT, True) is not None:
         for index, character in enumerate(reversed(str(first * second))):
-            if not set_text(find(app, "Producto, " + PLACES[index], TEXT, True), character):
+            if not set_text(find(app, cell_name(7, index), TEXT, True), character):
                 fail("cannot write the product of %d x %d" % (first, second))
-    press(find(app, "Terminar", BUTTON))
-    wait_for("BIEN for %d x %d" % (first, second), lambda: verdict_showing(app) == ["BIEN"])
+    press(find(app, tr("Terminar"), BUTTON))
+    wait_for("BIEN for %d x %d" % (first, second), lambda: verdict_showing(app) == [tr("BIEN")])
     if len(results(app)) != 2 or not results(app)[1].startswith("7 Ana"):
         fail("no results line: " + str(results(app)))
 
@@ -290,7 +316,7 @@ def main():
             if secret in text:
                 fail("the tree says %r before the access code" % text)
     # ...until the teacher clicks the verdict and types the access code.
-    verdict = find(app, "BIEN", LABEL, True)
+    verdict = find(app, tr("BIEN"), LABEL, True)
     x, y, width, height = verdict.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2),
                     "click", "1"], check=True, timeout=DEADLINE)

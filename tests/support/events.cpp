@@ -298,7 +298,7 @@ QString brokenInvariant(const Form1& form)
     if (form.HScroll1->isShown() != form.Command1->isShown()
         || form.HScroll2->isShown() != form.Command1->isShown())
         return u"the scroll bars do not follow Empezar"_s;
-    if (form.List1->line(0) != resultsHeader)
+    if (form.List1->line(0) != resultsHeader())
         return u"the list lost its header"_s;
     static const QRegularExpression resultTail(u"^ \\d\\d \\([1-6]-[1-6]\\) \\d+ s$"_s);
     for (int k = 1; k < form.List1->lineCount(); ++k) {

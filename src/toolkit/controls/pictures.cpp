@@ -1,5 +1,6 @@
 #include "toolkit/controls/pictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -22,9 +23,9 @@ QString pictureWords(Picture picture)
 {
     switch (picture) {
     case Picture::Tick:
-        return QStringLiteral("bien");
+        return QCoreApplication::translate("pizarrin::Picture", "bien");
     case Picture::Cross:
-        return QStringLiteral("mal");
+        return QCoreApplication::translate("pizarrin::Picture", "mal");
     case Picture::None:
         break;
     }

@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 // The resource lives in a static library: this reference keeps the linker from
 // dropping it. Q_INIT_RESOURCE must stand outside any namespace.
@@ -13,13 +11,6 @@ static void initialiseIconResource()
 {
     Q_INIT_RESOURCE(icons);
 }
-
-#ifdef PIZARRIN_BUNDLED_QT_TRANSLATIONS
-static void initialiseTranslationResource()
-{
-    Q_INIT_RESOURCE(translations);
-}
-#endif
 
 namespace pizarrin {
 
@@ -37,26 +28,6 @@ QIcon applicationIcon()
         icon.addFile(QStringLiteral(":/pizarrin/icons/org.pizarrin.Pizarrin-%1.png").arg(size),
             QSize(size, size));
     return icon;
-}
-
-QString qtSpanishTranslation()
-{
-#ifdef PIZARRIN_BUNDLED_QT_TRANSLATIONS
-    initialiseTranslationResource();
-    return QStringLiteral(":/pizarrin/translations/qtbase_es.qm");
-#else
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm");
-#endif
-}
-
-bool installQtTranslation(const QString& file)
-{
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(file)) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
 }
 
 int installBundledFonts()
