@@ -1,6 +1,7 @@
 // Plays Pizarrin in a real browser, as a pupil does, and checks what the pupil sees.
-//   node play.mjs exercise URL REFERENCE_TOOL WORK [BROWSER]   the whole exercise, in
-//       Chromium or in WebKit (webdriver.mjs)
+//   node play.mjs exercise URL REFERENCE_TOOL WORK [BROWSER [LANGUAGE]]   the whole
+//       exercise, in Chromium (chromium-gl: set to Galician) or in WebKit (webdriver.mjs),
+//       with the page and the window in LANGUAGE (es, gl or eu; Spanish by default)
 //   node play.mjs window URL REFERENCE_TOOL WORK BROWSER   the window at start-up only
 //   node play.mjs touch URL REFERENCE_TOOL WORK DEVICE   (Chromium as a tablet or a
 //       Chromebook, touch only) the whole exercise by taps and an on-screen keyboard
@@ -36,6 +37,15 @@ const browsers = {
             "--disable-dev-shm-usage"],
     },
     firefox: { browser: "firefox", executablePath: "/usr/bin/firefox-esr", args: [] },
+};
+browsers["chromium-gl"] = { ...browsers.chromium,
+    args: [...browsers.chromium.args, "--lang=gl", "--accept-lang=gl-ES,gl"] };
+
+// What the page and the window say in each language an exercise is played in.
+const speech = {
+    es: { right: "BIEN", wrong: "MAL", reader: /lector de pantalla/, closed: /Pizarrin se ha cerrado/ },
+    gl: { right: "BEN", wrong: "MAL", reader: /lector de pantalla/, closed: /Pizarrin pechouse/ },
+    eu: { right: "ONDO", wrong: "OKER", reader: /pantaila-irakurgailua/, closed: /Pizarrin itxi egin da/ },
 };
 
 // Two renderings of the same state differ only where glyph edges are smoothed a little
@@ -104,14 +114,14 @@ async function painted(page) {
 
 // Qt's accessibility is off until a screen-reader user turns it on with its button: the
 // test presses it with the keyboard, as such a user does.
-async function enableScreenReader(page) {
-    await until("the screen-reader button", () => page.evaluate(() => {
+async function enableScreenReader(page, language = "es") {
+    await until("the screen-reader button", () => page.evaluate((reader) => {
         const root = document.querySelector("#qt-shadow-container")?.shadowRoot;
         const button = [...(root?.querySelectorAll("button") ?? [])]
-            .find((b) => /lector de pantalla/.test(b.textContent));
+            .find((b) => new RegExp(reader).test(b.textContent));
         button?.focus();
         return Boolean(button);
-    }));
+    }, speech[language].reader.source));
     await page.keyboard.press("Enter");
     await until("Qt's accessibility elements", () => text(page, "Command1").then((t) => t !== null));
 }
@@ -180,7 +190,8 @@ function same(what, seen, referencePath, work, scale) {
 function reference(tool, work, scale, ...args) {
     execFileSync(tool, [work, ...args.map(String)], {
         stdio: "inherit",
-        env: { ...process.env, QT_QPA_PLATFORM: "offscreen", QT_SCALE_FACTOR: String(scale) },
+        env: { ...process.env, QT_QPA_PLATFORM: "offscreen", QT_SCALE_FACTOR: String(scale),
+            LANGUAGE: reference.language ?? "es" },
     });
 }
 
@@ -218,11 +229,11 @@ async function open(page, url) {
     return area;
 }
 
-// The page in Spanish, and the window in the page's middle, on a touch screen as large as
+// The page in its language, and the window in the page's middle, on a touch screen as large as
 // the page allows: one factor for the whole window, so that it keeps the design's
 // proportions, never below 1, its frame filling the page across or down (the title bar above the client
 // area moves that down by half its height). Returns the factor, to one hundredth.
-async function checkPage(page, area, design, touch = false) {
+async function checkPage(page, area, design, touch = false, language = "es") {
     const { lang, title, screen, frame } = await page.evaluate(() => {
         const root = document.querySelector("#qt-shadow-container")?.shadowRoot;
         const canvas = [...root.querySelectorAll("canvas.qt-window-content")]
@@ -231,7 +242,7 @@ async function checkPage(page, area, design, touch = false) {
         return { lang: document.documentElement.lang, title: document.title,
             screen: rect(document.getElementById("pantalla")), frame: rect(canvas.closest(".qt-window")) };
     });
-    if (lang !== "es" || title !== "Pizarrin")
+    if (lang !== language || title !== "Pizarrin")
         fail(`the page is lang="${lang}", titled "${title}"`);
     const scale = Math.round((area.width / design[0]) * 100) / 100;
     const where = `a ${area.width} x ${area.height} window on a ${screen.width} x ${screen.height} page`;
@@ -258,25 +269,28 @@ function startUp(tool, work) {
     return JSON.parse(readFileSync(path.join(work, "start.json")));
 }
 
-async function exercise(url, tool, work, name = "chromium") {
+async function exercise(url, tool, work, name = "chromium", language = "es") {
     const browser = await launch(name);
     try {
-        await playExercise(await browser.newPage(), url, tool, work);
+        await playExercise(await browser.newPage(), url, tool, work, language);
     } finally {
         await browser.close();
     }
 }
 
-// The whole exercise on PAGE, opened at URL: wrong, then right, then the window closed.
-async function playExercise(page, url, tool, work) {
+// The whole exercise on PAGE, opened at URL: wrong, then right, then the window closed;
+// the page and the window speak LANGUAGE, and the desktop's rendering does too.
+async function playExercise(page, url, tool, work, language = "es") {
+    reference.language = language;
+    const says = speech[language];
     page.on("pageerror", (error) => console.log(`play: page error: ${error.message}`));
     const area = await open(page, url);
     const { controls: start, size } = startUp(tool, work);
-    const scale = await checkPage(page, area, size);
+    const scale = await checkPage(page, area, size, false, language);
     reference(tool, work, scale);
     if (!same("start", await shot(page, area), path.join(work, "start.png"), work, scale).ok)
         fail("the window at start-up does not look as on the desktop");
-    await enableScreenReader(page);
+    await enableScreenReader(page, language);
 
     // 3 x 2 digits, with the bars' left arrows: 6 -> 3 and 3 -> 2.
     for (let k = 0; k < 3; ++k)
@@ -319,8 +333,8 @@ async function playExercise(page, url, tool, work) {
     await click(page, area, plan.Command2);
     const wrongShot = await shot(page, area);
     const wrongVerdict = await text(page, "Label14");
-    if (wrongVerdict !== "MAL")
-        fail(`the wrong answer's verdict is "${wrongVerdict}", not MAL`);
+    if (wrongVerdict !== says.wrong)
+        fail(`the wrong answer's verdict is "${wrongVerdict}", not ${says.wrong}`);
     if (!same("wrong", wrongShot, path.join(work, "wrong.png"), work, scale).ok)
         fail("after the wrong answer, the window does not look as on the desktop");
 
@@ -339,8 +353,8 @@ async function playExercise(page, url, tool, work) {
     await click(page, area, plan.Command2);
     const rightShot = await shot(page, area);
     const rightVerdict = await text(page, "Label14");
-    if (rightVerdict !== "BIEN")
-        fail(`the right answer's verdict is "${rightVerdict}", not BIEN`);
+    if (rightVerdict !== says.right)
+        fail(`the right answer's verdict is "${rightVerdict}", not ${says.right}`);
     const candidates = [seconds - 1, seconds, seconds + 1].filter((t) => t >= 0);
     reference(tool, work, scale, factors[0], factors[1], ...candidates);
     const best = candidates
@@ -355,7 +369,7 @@ async function playExercise(page, url, tool, work) {
     // left empty, says so.
     await page.mouse.click(area.x + area.width - 10, area.y - 13);
     await until("the page to say that Pizarrin has closed", () => page.evaluate(
-        () => /Pizarrin se ha cerrado/.test(document.body.innerText)), 10000);
+        (closed) => new RegExp(closed).test(document.body.innerText), says.closed.source), 10000);
     console.log(`play: exercise passed (${factors[0]} x ${factors[1]}, ${best.t} s)`);
 }
 
@@ -854,7 +868,7 @@ try {
     if (work)
         mkdirSync(work, { recursive: true });
     if (mode === "exercise")
-        await exercise(url, tool, work, name);
+        await exercise(url, tool, work, name, extra);
     else if (mode === "window")
         await windowOnly(url, tool, work, name);
     else if (mode === "touch")

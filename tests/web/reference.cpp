@@ -7,8 +7,9 @@
 //       FIRST x SECOND, one row first written wrong; wrong.png after the wrong "Terminar";
 //       right-T.png after the right one, for each time T in seconds
 // The pictures are drawn at QT_SCALE_FACTOR, the browser's scale; positions and sizes are
-// in the design's pixels.
+// in the design's pixels. The window speaks the language that LANGUAGE names.
 #include "support/harness.h"
+#include "toolkit/platform/language.h"
 
 #include <QApplication>
 #include <QDir>
@@ -155,6 +156,8 @@ bool exercise(const QDir& out, long long first, long long second, int seconds, b
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The language the browser's page chose, which the caller names in LANGUAGE.
+    const Translations translations(windowLanguage(preferredLanguages()));
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty())
         return 2;
