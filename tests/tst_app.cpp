@@ -155,8 +155,10 @@ void TestApp::speaksThePreferredLanguage()
     Window window;
     QVERIFY(window.open());
     window.start(35, 3);
+    window->Timer1->setInterval(1); // the wrong verdict goes at once, in every language
     window.finish();
     const QString wrong = window->verdict()->caption();
+    QTRY_VERIFY(window->verdict()->isHidden());
     fill(*window, {u"Text1(0):501"_s});
     window.finish();
     QTEST((QStringList {window->windowTitle(), window->Command1->text(),

@@ -219,7 +219,6 @@ void TestGrading::alignsTheResultsLineUnderTheHeader()
     const QString header = window->List1->line(0);
     const QString line = window->List1->line(1);
     QTEST(line, "line");
-    QTEST(header, "header");
     // Each word of the header stands over its column: the name, the grade, the digit
     // counts and the time.
     QList<qsizetype> words;
@@ -227,6 +226,7 @@ void TestGrading::alignsTheResultsLineUnderTheHeader()
         if (header[k] != u' ' && (k == 0 || header[k - 1] == u' '))
             words << k;
     QCOMPARE(words, (QList<qsizetype> {0, 12, 17, 22}));
+    QTEST(header, "header");
     QCOMPARE(line.mid(16, 5), u"(2-1)"_s);
 }
 
