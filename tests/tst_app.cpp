@@ -2,9 +2,7 @@
 // a tap on a touch screen, which reaches every control as a click does.
 #include "grading/results.h"
 #include "support/harness.h"
-#include "toolkit/platform/language.h"
 
-#include <QFontMetrics>
 #include <QListWidget>
 #include <QPointingDevice>
 
@@ -18,8 +16,6 @@ private Q_SLOTS:
     void startsWithHeaderHelpEmptyCellsAndSeededGenerator();
     void aTapActsAsAClick_data();
     void aTapActsAsAClick();
-    void speaksThePreferredLanguage_data();
-    void speaksThePreferredLanguage();
 
 private:
     std::unique_ptr<QPointingDevice> touchScreen {QTest::createTouchDevice()};
@@ -118,57 +114,6 @@ void TestApp::aTapActsAsAClick()
     const QString clicked = play(false, &untouched);
     QVERIFY2(clicked != untouched, qPrintable(u"the click changed nothing: "_s + clicked));
     QCOMPARE(play(true, &untouched), clicked);
-}
-
-void TestApp::speaksThePreferredLanguage_data()
-{
-    // The system's setting, then the title, "Empezar", the pupil prompt, "BIEN" and "MAL".
-    QTest::addColumn<QString>("setting");
-    QTest::addColumn<QStringList>("texts");
-    const QStringList spanish {u"Realiza la multiplicación"_s, u"Empezar"_s,
-        u"Entra tu número y nombre"_s, u"BIEN"_s, u"MAL"_s};
-    QTest::newRow("C") << u"LANG=C.UTF-8"_s << spanish;
-    QTest::newRow("es_ES") << u"LANG=es_ES.UTF-8"_s << spanish;
-    QTest::newRow("fr_FR") << u"LANG=fr_FR.UTF-8"_s << spanish;
-    QTest::newRow("English, then Catalan")
-        << u"LANGUAGE=en:ca"_s
-        << QStringList {u"Fes la multiplicació"_s, u"Comença"_s,
-               u"Introdueix el teu número i nom"_s, u"BÉ"_s, u"MAL"_s};
-    QTest::newRow("ca_ES@valencia") << u"LANG=ca_ES.UTF-8@valencia"_s
-                                    << QStringList {u"Fes la multiplicació"_s, u"Comença"_s,
-                                           u"Introduïx el teu número i nom"_s, u"BÉ"_s, u"MAL"_s};
-    QTest::newRow("gl_ES") << u"LC_MESSAGES=gl_ES.UTF-8"_s
-                           << QStringList {u"Fai a multiplicación"_s, u"Comezar"_s,
-                                  u"Escribe o teu número e nome"_s, u"BEN"_s, u"MAL"_s};
-    QTest::newRow("eu_ES") << u"LANG=eu_ES.UTF-8"_s
-                           << QStringList {u"Egin biderketa"_s, u"Hasi"_s,
-                                  u"Idatzi zure zenbakia eta izena"_s, u"ONDO"_s, u"OKER"_s};
-}
-
-void TestApp::speaksThePreferredLanguage()
-{
-    QFETCH(QString, setting);
-    const QByteArray variable = setting.section(u'=', 0, 0).toLatin1();
-    qputenv(variable, setting.section(u'=', 1).toLatin1());
-    const Translations translations(windowLanguage(preferredLanguages()));
-    qunsetenv(variable);
-    Window window;
-    QVERIFY(window.open());
-    window.start(35, 3);
-    window->Timer1->setInterval(1); // the wrong verdict goes at once, in every language
-    window.finish();
-    const QString wrong = window->verdict()->caption();
-    QTRY_VERIFY(window->verdict()->isHidden());
-    fill(*window, {u"Text1(0):501"_s});
-    window.finish();
-    QTEST((QStringList {window->windowTitle(), window->Command1->text(),
-              window.script->prompts.value(0).message, window->verdict()->caption(), wrong}),
-        "texts");
-    // The help names the buttons as they are captioned, and the verdict fits its label.
-    for (const Button* button : {window->Command1, window->Command2})
-        QVERIFY(window->Label17->caption().contains(u'(' + button->text() + u')'));
-    QVERIFY(QFontMetrics(window->verdict()->font()).horizontalAdvance(wrong)
-        <= window->verdict()->width());
 }
 
 QTEST_MAIN(TestApp)

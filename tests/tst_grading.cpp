@@ -4,6 +4,8 @@
 #include "support/harness.h"
 #include "toolkit/platform/language.h"
 
+#include <QFontMetrics>
+
 using namespace pizarrin;
 using namespace pizarrin::testing;
 
@@ -171,46 +173,69 @@ void TestGrading::lowersTheGradeDownToZero()
 
 void TestGrading::alignsTheResultsLineUnderTheHeader_data()
 {
-    QTest::addColumn<QString>("language");
+    // The system's language setting; the texts are the header, the title, "Empezar", the
+    // pupil prompt and the verdicts, "BIEN" after a wrong "MAL".
+    QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("pupil");
     QTest::addColumn<float>("begin");
     QTest::addColumn<float>("end");
     QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("header");
-    const QString spanish = u"Nombre      Nota Dif. Tiempo"_s;
-    QTest::newRow("short name") << u"es"_s << u"7 Abcd"_s << 1000.5F << 1095.9F
-                                << u"7 Abcd       10 (2-1) 95 s"_s << spanish;
+    QTest::addColumn<QStringList>("texts");
+    const QStringList spanish {u"Nombre      Nota Dif. Tiempo"_s, u"Realiza la multiplicación"_s,
+        u"Empezar"_s, u"Entra tu número y nombre"_s, u"BIEN"_s, u"MAL"_s};
+    QTest::newRow("short name") << u"LANG=C.UTF-8"_s << u"7 Abcd"_s << 1000.5F << 1095.9F
+                                << u"7 Abcd       09 (2-1) 95 s"_s << spanish;
     QTest::newRow("twelve characters, four-digit time")
-        << u"es"_s << u"Ana Martínez"_s << 1000.5F << 2234.0F << u"Ana Martínez 10 (2-1) 1234 s"_s
-        << spanish;
-    QTest::newRow("longer name is cut") << u"es"_s << u"Bartolomé de las Casas"_s << 1000.5F
-                                        << 1000.999F << u"Bartolomé de 10 (2-1) 0 s"_s << spanish;
-    QTest::newRow("the same whole second") << u"es"_s << u"7 Abcd"_s << 1000.0F << 1000.0F
-                                           << u"7 Abcd       10 (2-1) 0 s"_s << spanish;
+        << u"LANG=es_ES.UTF-8"_s << u"Ana Martínez"_s << 1000.5F << 2234.0F
+        << u"Ana Martínez 09 (2-1) 1234 s"_s << spanish;
+    QTest::newRow("longer name is cut")
+        << u"LANG=fr_FR.UTF-8"_s << u"Bartolomé de las Casas"_s << 1000.5F << 1000.999F
+        << u"Bartolomé de 09 (2-1) 0 s"_s << spanish;
+    QTest::newRow("the same whole second") << u"LANGUAGE=en"_s << u"7 Abcd"_s << 1000.0F << 1000.0F
+                                           << u"7 Abcd       09 (2-1) 0 s"_s << spanish;
     QTest::newRow("a name with a percent sign is text")
-        << u"es"_s << u"%1 %2"_s << 1000.0F << 1000.0F << u"%1 %2        10 (2-1) 0 s"_s << spanish;
-    QTest::newRow("ca") << u"ca"_s << u"Montserrat G"_s << 1000.0F << 1007.0F
-                        << u"Montserrat G 10 (2-1) 7 s"_s << u"Nom         Nota Dif. Temps"_s;
-    QTest::newRow("ca@valencia") << u"ca@valencia"_s << u"Vicent Andrés"_s << 1000.0F << 1007.0F
-                                 << u"Vicent André 10 (2-1) 7 s"_s
-                                 << u"Nom         Nota Dif. Temps"_s;
-    QTest::newRow("gl") << u"gl"_s << u"Uxía Pereira"_s << 1000.0F << 1007.0F
-                        << u"Uxía Pereira 10 (2-1) 7 s"_s << u"Nome        Nota Dif. Tempo"_s;
-    QTest::newRow("eu") << u"eu"_s << u"Ane Etxeberr"_s << 1000.0F << 1007.0F
-                        << u"Ane Etxeberr 10 (2-1) 7 s"_s << u"Izena       Nota Zail Denbora"_s;
+        << u"LANG=C.UTF-8"_s << u"%1 %2"_s << 1000.0F << 1000.0F << u"%1 %2        09 (2-1) 0 s"_s
+        << spanish;
+    QTest::newRow("English, then Catalan")
+        << u"LANGUAGE=en:ca"_s << u"Montserrat G"_s << 1000.0F << 1007.0F
+        << u"Montserrat G 09 (2-1) 7 s"_s
+        << QStringList {u"Nom         Nota Dif. Temps"_s, u"Fes la multiplicació"_s, u"Comença"_s,
+               u"Introdueix el teu número i nom"_s, u"BÉ"_s, u"MAL"_s};
+    QTest::newRow("ca_ES@valencia")
+        << u"LANG=ca_ES.UTF-8@valencia"_s << u"Vicent Andrés"_s << 1000.0F << 1007.0F
+        << u"Vicent André 09 (2-1) 7 s"_s
+        << QStringList {u"Nom         Nota Dif. Temps"_s, u"Fes la multiplicació"_s, u"Comença"_s,
+               u"Introduïx el teu número i nom"_s, u"BÉ"_s, u"MAL"_s};
+    QTest::newRow("gl_ES") << u"LC_MESSAGES=gl_ES.UTF-8"_s << u"Uxía Pereira"_s << 1000.0F
+                           << 1007.0F << u"Uxía Pereira 09 (2-1) 7 s"_s
+                           << QStringList {u"Nome        Nota Dif. Tempo"_s,
+                                  u"Fai a multiplicación"_s, u"Comezar"_s,
+                                  u"Escribe o teu número e nome"_s, u"BEN"_s, u"MAL"_s};
+    QTest::newRow("eu_ES") << u"LANG=eu_ES.UTF-8"_s << u"Ane Etxeberr"_s << 1000.0F << 1007.0F
+                           << u"Ane Etxeberr 09 (2-1) 7 s"_s
+                           << QStringList {u"Izena       Nota Zail Denbora"_s, u"Egin biderketa"_s,
+                                  u"Hasi"_s, u"Idatzi zure zenbakia eta izena"_s, u"ONDO"_s,
+                                  u"OKER"_s};
 }
 
 void TestGrading::alignsTheResultsLineUnderTheHeader()
 {
-    QFETCH(QString, language);
+    QFETCH(QString, setting);
     QFETCH(QString, pupil);
-    const Translations translations(language);
     QFETCH(float, begin);
     QFETCH(float, end);
+    const QByteArray variable = setting.section(u'=', 0, 0).toLatin1();
+    qputenv(variable, setting.section(u'=', 1).toLatin1());
+    const Translations translations(windowLanguage(preferredLanguages()));
+    qunsetenv(variable);
     Window window;
     QVERIFY(window.open());
     window.script->clock = begin;
     window.start(35, 3, pupil);
+    window->Timer1->setInterval(1); // the wrong verdict goes at once, in every language
+    window.finish();
+    const QString wrong = window->verdict()->caption();
+    QTRY_VERIFY(window->verdict()->isHidden());
     fill(*window, {u"Text1(0):501"_s});
     window.script->clock = end;
     window.finish();
@@ -226,8 +251,15 @@ void TestGrading::alignsTheResultsLineUnderTheHeader()
         if (header[k] != u' ' && (k == 0 || header[k - 1] == u' '))
             words << k;
     QCOMPARE(words, (QList<qsizetype> {0, 12, 17, 22}));
-    QTEST(header, "header");
     QCOMPARE(line.mid(16, 5), u"(2-1)"_s);
+    QTEST((QStringList {header, window->windowTitle(), window->Command1->text(),
+              window.script->prompts.value(0).message, window->verdict()->caption(), wrong}),
+        "texts");
+    // The help names the buttons as they are captioned, and the verdict fits its label.
+    for (const Button* button : {window->Command1, window->Command2})
+        QVERIFY(window->Label17->caption().contains(u'(' + button->text() + u')'));
+    QVERIFY(QFontMetrics(window->verdict()->font()).horizontalAdvance(wrong)
+        <= window->verdict()->width());
 }
 
 void TestGrading::countsTimePastMidnight()

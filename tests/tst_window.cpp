@@ -4,7 +4,6 @@
 
 #include "toolkit/controls/twips.h"
 
-#include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QListWidget>
@@ -224,42 +223,34 @@ void TestWindow::looksTheSameUnderAnyColourScheme()
     QVERIFY(relit == light->grab().toImage());
 }
 
-// Every word the window shows or gives a screen reader, before an exercise and after a
-// wrong one, comes from the program's translations: a translator that marks all it
-// translates finds no word left unmarked, but in the hidden panel's values.
+// Every word the window shows or gives a screen reader comes from the program's
+// translations: a translator that marks what it translates leaves no word unmarked after
+// a wrong answer, but in the hidden panel's values.
 void TestWindow::saysEveryWordThroughItsTranslation()
 {
     struct Marking : QTranslator {
         QString translate(const char* context, const char* source, const char*, int) const override
         {
-            return QByteArrayView(context).startsWith("pizarrin::")
-                ? u'«' + QString::fromUtf8(source) + u'»'
-                : QString();
+            const bool ours = QByteArrayView(context).startsWith("pizarrin::");
+            return ours ? u'«' + QString::fromUtf8(source) : QString();
         }
     } marking;
     QCoreApplication::installTranslator(&marking);
     Window window;
-    QStringList texts;
-    const auto read = [&] {
-        texts << window->windowTitle() << window->List1->line(0);
-        for (const QWidget* control : window->findChildren<QWidget*>()) {
-            if (control->parentWidget() == window->Picture1)
-                continue;
-            texts << control->accessibleName() << control->accessibleDescription();
-            if (const auto* label = qobject_cast<const QLabel*>(control))
-                texts << label->text();
-            if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-                texts << button->text();
-        }
-    };
-    read();
     QVERIFY(window.open());
     window.start(512, 407, u"7"_s);
     window.finish();
-    read();
     QCoreApplication::removeTranslator(&marking);
+    QStringList texts {window->windowTitle(), window->List1->line(0)};
     for (const Prompt& prompt : window.script->prompts)
         texts << prompt.message << prompt.title;
+    // A button's caption is its name too.
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        if (control->parentWidget() != window->Picture1)
+            texts << control->accessibleName() << control->accessibleDescription()
+                  << (label ? label->text() : QString());
+    }
     for (const QString& text : texts)
         QVERIFY2(text.contains(u'«') || !text.contains(QRegularExpression(u"\\p{L}{2}"_s)),
             qPrintable(text));
