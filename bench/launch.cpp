@@ -2,6 +2,7 @@
 // program's window (launch_pizarrin) and as the floor, an empty QWidget of the same
 // client size (launch_floor), so that bench/run can compare the two processes.
 #include "app/form1.h"
+#include "toolkit/platform/language.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -36,6 +37,10 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setFixedSize(686, 450);
 #else
+    // As the program starts: in the language the environment chooses (bench/run times
+    // Spanish and Catalan).
+    const pizarrin::Translations translations(
+        pizarrin::windowLanguage(pizarrin::preferredLanguages()));
     pizarrin::Form1 window(pizarrin::Platform::system());
 #endif
     FirstFrame firstFrame;

@@ -191,8 +191,8 @@ void TestGrading::alignsTheResultsLineUnderTheHeader_data()
     QTest::newRow("longer name is cut")
         << u"LANG=fr_FR.UTF-8"_s << u"Bartolomé de las Casas"_s << 1000.5F << 1000.999F
         << u"Bartolomé de 09 (2-1) 0 s"_s << spanish;
-    QTest::newRow("the same whole second") << u"LANGUAGE=en"_s << u"7 Abcd"_s << 1000.0F << 1000.0F
-                                           << u"7 Abcd       09 (2-1) 0 s"_s << spanish;
+    QTest::newRow("the same whole second") << u"LANGUAGE=es:ca"_s << u"7 Abcd"_s << 1000.0F
+                                           << 1000.0F << u"7 Abcd       09 (2-1) 0 s"_s << spanish;
     QTest::newRow("a name with a percent sign is text")
         << u"LANG=C.UTF-8"_s << u"%1 %2"_s << 1000.0F << 1000.0F << u"%1 %2        09 (2-1) 0 s"_s
         << spanish;
