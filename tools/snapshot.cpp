@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
         form.Command2->click();
         save(form, out.filePath(u"exercise-512x407.png"_s));
         // The teacher clicks the verdict and gives the access code.
-        QTest::mouseClick(form.Label14, Qt::LeftButton);
+        QTest::mouseClick(form.verdict(), Qt::LeftButton);
         save(form, out.filePath(u"panel-512x407.png"_s));
     }
     {

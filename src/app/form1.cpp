@@ -55,7 +55,7 @@ void Form1::connectEvents()
     connect(Picture1, &Panel::clicked, this, [this] { Picture1_Click(*this); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(*this); });
 
-    for (int r = 1; r <= answerRows; ++r) {
+    for (int r = 1; r <= productRow; ++r) {
         const RowHandlers handlers = rowHandlers[r - 1];
         const auto cells = row(r);
         for (int index = 0; index < int(cells.size()); ++index) {

@@ -11,7 +11,7 @@ void Form_Load(Form1Controls& form)
     form.List1->appendLine(resultsHeader());
     form.firstDigitCount()->setCaption(QString::number(form.HScroll1->value()));
     form.secondDigitCount()->setCaption(QString::number(form.HScroll2->value()));
-    for (int r = 1; r <= answerRows; ++r)
+    for (int r = 1; r <= productRow; ++r)
         for (Cell* cell : form.row(r))
             cell->setText({});
     // The home lines on which each exercise places its rows.

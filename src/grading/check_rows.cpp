@@ -22,8 +22,9 @@ void markRow(Form1Controls& form, Image* mark, const QString& expected, const QS
     }
 }
 
-} // namespace
-
+// The row's cell texts joined from the leftmost cell to the units cell (an empty cell
+// adds nothing). `cells` is indexed from the units cell; the text is also left in the
+// row's read-back label and in `rowText`.
 QString ReadRow(std::span<Cell* const> cells, Label* readBack, Label* rowText)
 {
     QString text;
@@ -33,6 +34,8 @@ QString ReadRow(std::span<Cell* const> cells, Label* readBack, Label* rowText)
     readBack->setCaption(text);
     return text;
 }
+
+} // namespace
 
 void Command2_Click(Form1Controls& form)
 {

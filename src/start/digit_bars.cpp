@@ -24,8 +24,7 @@ void HScroll1_Change(Form1Controls& form)
 {
     form.Label12->setCaption({});
     form.firstDigitCount()->setCaption(QString::number(form.HScroll1->value()));
-    const int digits
-        = boundedInt(NumericValue(form.firstDigitCount()->caption()), minDigits, maxDigits);
+    const int digits = digitCount(form.firstDigitCount());
     form.Label12->setCaption(questionMarks(digits));
 }
 
@@ -34,8 +33,7 @@ void HScroll2_Change(Form1Controls& form)
     form.Label13->setCaption({});
     form.Line1->show();
     form.secondDigitCount()->setCaption(QString::number(form.HScroll2->value()));
-    const int digits
-        = boundedInt(NumericValue(form.secondDigitCount()->caption()), minDigits, maxDigits);
+    const int digits = digitCount(form.secondDigitCount());
     form.Label13->setCaption(questionMarks(digits));
     // The sign stands one column left of the second factor's leading digit.
     form.Label23->setLeftTwips(form.Text1[digits]->leftTwips());

@@ -140,10 +140,9 @@ void Command1_Click(Form1Controls& form)
     form.Command1->hide();
     form.Command2->show();
 
-    const int m = boundedInt(NumericValue(form.firstDigitCount()->caption()), minDigits, maxDigits);
+    const int m = digitCount(form.firstDigitCount());
     form.firstFactor()->setCaption(randomFactor(form.platform().random(), m));
-    const int n
-        = boundedInt(NumericValue(form.secondDigitCount()->caption()), minDigits, maxDigits);
+    const int n = digitCount(form.secondDigitCount());
     form.secondFactor()->setCaption(randomFactor(form.platform().random(), n));
 
     form.HScroll1->hide();

@@ -42,29 +42,16 @@ Form1Controls::Form1Controls(Platform platform, QWidget* parent)
 
 std::span<Cell* const> Form1Controls::row(int r) const
 {
-    switch (r) {
-    case 1:
-        return Text1;
-    case 2:
-        return Text2;
-    case 3:
-        return Text3;
-    case 4:
-        return Text4;
-    case 5:
-        return Text5;
-    case 6:
-        return Text6;
-    default:
-        break;
-    }
+    const std::size_t k = rowIndex(r, productRow);
+    if (k < partialRows.size())
+        return this->*partialRows[k];
     return Text7;
 }
 
 Label* Form1Controls::expectedPartialProduct(int r) const
 {
-    const std::array<Label*, 6> labels {Label5, Label6, Label7, Label8, Label9, Label10};
-    return labels[std::size_t(r - 1)];
+    const std::array<Label*, maxRows> labels {Label5, Label6, Label7, Label8, Label9, Label10};
+    return labels[rowIndex(r, maxRows)];
 }
 
 void Form1Controls::closeEvent(QCloseEvent* event)

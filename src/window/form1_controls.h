@@ -21,6 +21,13 @@
 
 namespace pizarrin {
 
+// The answer rows: six partial-product rows of seven cells each, one for each digit of
+// the second factor, then the product row, row 7, of thirteen cells.
+inline constexpr int maxRows = 6;
+inline constexpr int cellsPerRow = 7;
+inline constexpr int productRow = maxRows + 1;
+inline constexpr int productCells = 13;
+
 class Form1Controls : public QWidget {
     Q_OBJECT
 
@@ -36,7 +43,8 @@ public:
     bool isClosing() const { return closing_; }
 
     // Answer row r: 1 to 6 are the partial-product rows Text1 to Text6, 7 is the
-    // product row Text7. Index 0 is the units cell.
+    // product row Text7. Index 0 is the units cell. Any other row is a fault: debug
+    // builds stop on it, release builds take the product row.
     std::span<Cell* const> row(int r) const;
 
     // The exercise's state, each field in the control that holds it (the design's name
@@ -53,7 +61,7 @@ public:
     Label* expectedPartialProduct(int r) const;
     // Row r's line (1 to 6): its caption is "1" when row r is a zero row, and its top
     // is the notebook line where row r stands at home: Label24(r - 1).
-    Label* rowLine(int r) const { return Label24[std::size_t(r - 1)]; }
+    Label* rowLine(int r) const { return Label24[rowIndex(r, maxRows)]; }
     Label* zeroRowCount() const { return Label25; } // zero rows found so far: Label25
     // The clock's whole second when the exercise started, the seconds it took once
     // it is right: Label21.
@@ -64,7 +72,7 @@ public:
     Label* errorFlag() const { return Label20; } // "1" once a row is found wrong: Label20
     Label* rowBeingRead() const { return Label11; } // the text of the row last read: Label11
     // Row r's text as last read (1 to 6, 7 for the product row): Label26(r - 1).
-    Label* rowAsRead(int r) const { return Label26[std::size_t(r - 1)]; }
+    Label* rowAsRead(int r) const { return Label26[rowIndex(r, productRow)]; }
 
     // The controls, named as in the window's design. The window owns them all.
     Button* Command1 = nullptr;
@@ -100,21 +108,21 @@ public:
     Label* Label21 = nullptr;
     Label* Label22 = nullptr;
     Label* Label23 = nullptr;
-    std::array<Label*, 6> Label24 {};
+    std::array<Label*, maxRows> Label24 {};
     Label* Label25 = nullptr;
-    std::array<Label*, 7> Label26 {};
-    std::array<Cell*, 7> Text1 {};
-    std::array<Cell*, 7> Text2 {};
-    std::array<Cell*, 7> Text3 {};
-    std::array<Cell*, 7> Text4 {};
-    std::array<Cell*, 7> Text5 {};
-    std::array<Cell*, 7> Text6 {};
-    std::array<Cell*, 13> Text7 {};
+    std::array<Label*, productRow> Label26 {};
+    std::array<Cell*, cellsPerRow> Text1 {};
+    std::array<Cell*, cellsPerRow> Text2 {};
+    std::array<Cell*, cellsPerRow> Text3 {};
+    std::array<Cell*, cellsPerRow> Text4 {};
+    std::array<Cell*, cellsPerRow> Text5 {};
+    std::array<Cell*, cellsPerRow> Text6 {};
+    std::array<Cell*, productCells> Text7 {};
     Line* Line1 = nullptr;
     Line* Line2 = nullptr;
     std::array<Line*, 9> Line3 {};
     std::array<Line*, 16> Line4 {};
-    std::array<Image*, 7> Image1 {};
+    std::array<Image*, productRow> Image1 {};
     Image* Image2 = nullptr;
     Image* Image3 = nullptr;
 
@@ -126,6 +134,19 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The partial-product rows' cells, row 1 first.
+    using CellRow = std::array<Cell*, cellsPerRow> Form1Controls::*;
+    static constexpr std::array<CellRow, maxRows> partialRows {&Form1Controls::Text1,
+        &Form1Controls::Text2, &Form1Controls::Text3, &Form1Controls::Text4, &Form1Controls::Text5,
+        &Form1Controls::Text6};
+    // Row r's index in an array of `rows` rows; a row outside them is a fault, taken as
+    // the last in release builds.
+    static std::size_t rowIndex(int r, int rows)
+    {
+        Q_ASSERT_X(r >= 1 && r <= rows, "Form1Controls", "a row outside the worksheet");
+        return std::size_t(r >= 1 && r <= rows ? r - 1 : rows - 1);
+    }
+
     void createControls(); // the design, in form1_layout.cpp
     void setFocusOrder();
 

@@ -119,7 +119,7 @@ const std::array panelLabels {
 };
 
 // Where the grading leaves each row's text as read: rows 1 to 6, then the product.
-constexpr std::array<TwipsRect, 7> readBackLabels {{
+constexpr std::array<TwipsRect, productRow> readBackLabels {{
     {2025, 1050, 1200, 270},
     {2025, 1650, 1200, 270},
     {1950, 2415, 1200, 270},
@@ -130,6 +130,7 @@ constexpr std::array<TwipsRect, 7> readBackLabels {{
 }};
 
 constexpr std::array lineMarkerTops {1305, 1875, 2520, 3060, 3735, 4290};
+static_assert(lineMarkerTops.size() == maxRows);
 
 // The place value of each column, from the units, for screen readers.
 constexpr std::array placeNames {
@@ -233,7 +234,7 @@ void Form1Controls::createControls()
                            .description = tr("Marca")},
         Picture2);
     for (int k = 0; k < int(Image1.size()); ++k) {
-        const QString row = k < 6 ? tr("Fila %1").arg(k + 1) : tr("Producto");
+        const QString row = k < maxRows ? tr("Fila %1").arg(k + 1) : tr("Producto");
         const QString name = indexed(u"Image1", k);
         Image1[k] = new Image(
             {.name = name, .twips = {5175, 1200 + lineSpacing * k, 495, 495}, .description = row},
@@ -321,10 +322,8 @@ void Form1Controls::createControls()
                                  .accessibleName = tr("Cifras del segundo factor")},
         Picture2);
 
-    const std::array<std::array<Cell*, 7>*, 6> partialRows {
-        &Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
-    for (int r = 1; r <= 6; ++r) {
-        auto& cells = *partialRows[r - 1];
+    for (int r = 1; r <= maxRows; ++r) {
+        auto& cells = this->*partialRows[std::size_t(r - 1)];
         for (int j = 0; j < int(cells.size()); ++j) {
             const QString name = indexed(u"Text"_s + QString::number(r), j);
             cells[j] = new Cell({.name = name,
@@ -335,7 +334,7 @@ void Form1Controls::createControls()
         }
     }
     for (int c = 0; c < int(Text7.size()); ++c) {
-        const int top = c == 12 ? 4830 : 4810;
+        const int top = c == productCells - 1 ? 4830 : 4810; // the leftmost sits lower
         const QString name = indexed(u"Text7", c);
         Text7[c] = new Cell({.name = name,
                                 .twips = {4840 - columnWidth * c, top, 310, 555},
@@ -397,13 +396,12 @@ void Form1Controls::setFocusOrder()
     // Tab visits the results list, the scroll bars, the cells from the product row up to
     // row 1, then the buttons. Row 1 keeps its design's order, with index 3 before 4.
     std::vector<QWidget*> order {List1, HScroll2, HScroll1};
-    for (int c = 12; c >= 0; --c)
-        order.push_back(Text7[c]);
-    for (const auto* cells : {&Text6, &Text5, &Text4, &Text3, &Text2})
-        for (int j = 6; j >= 0; --j)
-            order.push_back((*cells)[j]);
-    for (int j : {6, 5, 3, 4, 2, 1, 0})
-        order.push_back(Text1[j]);
+    for (int r = productRow; r >= 2; --r) {
+        const auto cells = row(r);
+        order.insert(order.end(), cells.rbegin(), cells.rend());
+    }
+    for (int j = cellsPerRow - 1; j >= 0; --j)
+        order.push_back(Text1[j == 4 ? 3 : j == 3 ? 4 : j]);
     order.insert(order.end(), {Command2, Command1, Command3});
     for (std::size_t k = 1; k < order.size(); ++k)
         setTabOrder(order[k - 1], order[k]);

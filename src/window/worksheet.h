@@ -2,20 +2,24 @@
 // a control (Form1Controls names each one), and these read what several handlers need.
 #pragma once
 
+#include "text/numeric_value.h"
 #include "window/form1_controls.h"
 
 namespace pizarrin {
 
 // A factor has 1 to 6 digits, and each digit of the second one has its row.
 inline constexpr int minDigits = 1;
-inline constexpr int maxDigits = 6;
-inline constexpr int maxRows = maxDigits; // partial-product rows; the product row is row 7
-inline constexpr int productRow = 7;
-inline constexpr int answerRows = productRow; // rows 1 to 7: the partial products, the product
-inline constexpr int cellsPerRow = 7; // a partial-product row's cells; the product row has 13
+inline constexpr int maxDigits = maxRows;
 // The notebook's squares, in twips: the lines are 600 apart, the columns 345.
 inline constexpr int lineSpacing = 600;
 inline constexpr int columnWidth = 345;
+
+// A digit count as its caption reads (firstDigitCount, secondDigitCount), held to 1 to 6
+// whatever the caption says.
+inline int digitCount(const Label* count)
+{
+    return boundedInt(NumericValue(count->caption()), minDigits, maxDigits);
+}
 
 // A zero row (its digit of the second factor is 0) shows only its units cell. The last
 // row's digit leads the factor and is never 0, so row 6 and the product row never are.

@@ -105,7 +105,7 @@ int startUp(const QDir& out)
     QJsonObject controls;
     for (const QWidget* control :
         std::initializer_list<const QWidget*> {form.HScroll1, form.HScroll2, form.Command1,
-            form.Command2, form.Command3, form.Text1[0], form.Label14})
+            form.Command2, form.Command3, form.Text1[0], form.verdict()})
         controls.insert(control->objectName(), box(form, control));
     const bool saved = save(*window, out.filePath(u"start.png"_s));
     const QJsonObject start {
