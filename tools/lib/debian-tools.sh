@@ -1,6 +1,11 @@
 # shellcheck shell=bash
 # Debian's own packaging tools on this machine, for tools/release and
-# tools/check-release. Sourced after fresh-root.sh (for say, fail and install_missing).
+# tools/check-release. Sourced after common.sh and fresh-root.sh.
+#   debian_tools_install, debian_tools_subids   the tools, and the ids they build as
+#   debian_tools_sbuild FOLDER SUITE DSC OPTION...   sbuild in a bare buildd root, in
+#       FOLDER; prints the build log's path, or fails unless the build was successful
+#   debian_tools_piuparts WORK TARBALL OPTION... DEB   piuparts, which must pass
+#   debian_tools_blhc LOG, debian_tools_flat_index FOLDER SUITE DATE
 
 debian_tools_install() {
     install_missing mmdebstrap sbuild uidmap devscripts dpkg-dev blhc autopkgtest piuparts \
@@ -36,6 +41,37 @@ debian_tools_free_subids() {
             }
             print first
         }'
+}
+
+# The source package DSC (in FOLDER) built for SUITE as Debian's buildds build it: in a
+# bare buildd root, the network off, alternatives in Build-Depends resolved as for
+# backports (Debian 12 has no fonts-liberation-sans-narrow), the architecture's packages
+# alone; OPTION... add to that (lintian, a binNMU).
+debian_tools_sbuild() { # FOLDER SUITE DSC OPTION...
+    local folder=$1 suite=$2 dsc=$3 tarball status=0 log
+    shift 3
+    tarball=$(fresh_root_tarball "$suite" buildd)
+    (cd "$folder" && sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$suite" \
+        --arch-any --no-arch-all --resolve-alternatives --no-source --no-run-piuparts \
+        --no-run-autopkgtest "$@" "$dsc" >sbuild.out 2>&1) || status=$?
+    log=$(find "$folder" -maxdepth 1 -name "*_$(dpkg --print-architecture).build" -newer "$folder/$dsc" | head -n1)
+    if [ "$status" -ne 0 ] || [ -z "$log" ] || ! grep -qx 'Status: successful' "$log"; then
+        tail -n 60 "$folder/sbuild.out" ${log:+"$log"} >&2
+        fail "sbuild of $dsc for $suite"
+    fi
+    echo "$log"
+}
+
+# piuparts on a bare system from TARBALL, with Debian's archive of this machine, which
+# must say that all its tests passed. Debian 13's debconf leaves tmp.ci behind for every
+# package; Debian 12's piuparts does not know it yet.
+debian_tools_piuparts() { # WORK TARBALL OPTION... DEB
+    local work=$1 tarball=$2
+    shift 2
+    piuparts --basetgz="$tarball" --mirror="$(fresh_archive) main" --ignore=/var/cache/debconf/tmp.ci/ \
+        --tmpdir="$work" --log-file="$work/piuparts.log" "$@" >/dev/null 2>&1 \
+        || { tail -n 60 "$work/piuparts.log" >&2; fail "piuparts"; }
+    grep -m1 'PASS: All tests' "$work/piuparts.log" >&2 || fail "piuparts did not say that all its tests passed"
 }
 
 # Every compilation in a build log carries Debian's hardening flags. CMake's moc step

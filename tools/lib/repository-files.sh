@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # The files tools/repository writes besides reprepro's own, and a key for the checks
-# that make a school's repository. Sourced after fresh-root.sh (for fail), by
-# tools/repository, tools/check-repository and tools/check-release.
+# that make a school's repository. Sourced after common.sh, by tools/repository,
+# tools/check-repository and tools/check-release.
 
 # reprepro's distributions. Valid-Until two weeks ahead: an impostor replaying an old
 # Release is refused after two weeks at most, and a weekly timer that signs again
@@ -9,12 +9,11 @@
 # with its newest signing subkey whose secret this host holds, so a new subkey takes
 # over once it is imported.
 repository_distributions() { # PRIMARY_FINGERPRINT
-    local suite number
-    for suite in bookworm trixie; do
-        if [ "$suite" = bookworm ]; then number=12; else number=13; fi
-        printf '%s\n' "Origin: Pizarrin" "Label: Pizarrin" "Codename: $suite" \
+    local name
+    for name in $(release_names); do
+        printf '%s\n' "Origin: Pizarrin" "Label: Pizarrin" "Codename: $(release_codename "$name")" \
             "Architectures: amd64 source" "Components: main" \
-            "Description: Pizarrin para Debian $number" "ValidFor: 14d" "SignWith: $1" ""
+            "Description: Pizarrin para Debian $(release_number "$name")" "ValidFor: 14d" "SignWith: $1" ""
     done
 }
 
@@ -26,16 +25,15 @@ repository_distributions() { # PRIMARY_FINGERPRINT
 #   52pizarrin      into /etc/apt/apt.conf.d/: unattended-upgrades takes Pizarrin from
 #                   this site alone, not from anyone who writes "Origin: Pizarrin"
 repository_client() { # URL PUBLIC_KEY FOLDER
-    local url=$1 host suite
+    local url=$1 host name
     host=${url#*://}
     host=${host%%/*}
     host=${host%:*}
-    mkdir -p "$3/debian-12" "$3/debian-13"
     cp "$2" "$3/pizarrin-archive-keyring.asc"
-    for suite in bookworm trixie; do
-        printf '%s\n' "Types: deb" "URIs: $url" "Suites: $suite" "Components: main" \
-            "Signed-By: /usr/share/keyrings/pizarrin-archive-keyring.asc" \
-            >"$3/$([ "$suite" = bookworm ] && echo debian-12 || echo debian-13)/pizarrin.sources"
+    for name in $(release_names); do
+        mkdir -p "$3/$name"
+        printf '%s\n' "Types: deb" "URIs: $url" "Suites: $(release_codename "$name")" "Components: main" \
+            "Signed-By: /usr/share/keyrings/pizarrin-archive-keyring.asc" >"$3/$name/pizarrin.sources"
     done
     printf '%s\n' "# The school's repository may install and upgrade Pizarrin, nothing else." \
         "Package: pizarrin pizarrin-archive-keyring" "Pin: origin \"$host\"" "Pin-Priority: 500" "" \
