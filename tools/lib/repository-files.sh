@@ -29,6 +29,7 @@ repository_client() { # URL PUBLIC_KEY FOLDER
     host=${url#*://}
     host=${host%%/*}
     host=${host%:*}
+    mkdir -p "$3"
     cp "$2" "$3/pizarrin-archive-keyring.asc"
     for name in $(release_names); do
         mkdir -p "$3/$name"
