@@ -15,6 +15,23 @@ static void initialiseTranslationResource()
 
 namespace pizarrin {
 
+namespace {
+
+// Where Qt's own translation for a language lies: the system's (Debian's
+// qt6-translations-l10n), or the copy compiled in where there is no system (the browser).
+QString qtTranslationFile(const QString& language)
+{
+    // Valencian takes Catalan's: Qt has no Valencian of its own.
+    const QString name = u"qtbase_"_s + language.section(u'@', 0, 0) + u".qm"_s;
+#ifdef PIZARRIN_BUNDLED_QT_TRANSLATIONS
+    return u":/pizarrin/translations/"_s + name;
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u'/' + name;
+#endif
+}
+
+} // namespace
+
 QString windowLanguage(const QStringList& preferred)
 {
     for (const QString& name : preferred) {
@@ -32,26 +49,13 @@ QString windowLanguage(const QStringList& preferred)
     return u"es"_s;
 }
 
-QString qtTranslationFile(const QString& language)
-{
-    // Valencian takes Catalan's: Qt has no Valencian of its own.
-    const QString name = u"qtbase_"_s + language.section(u'@', 0, 0) + u".qm"_s;
-#ifdef PIZARRIN_BUNDLED_QT_TRANSLATIONS
-    initialiseTranslationResource();
-    return u":/pizarrin/translations/"_s + name;
-#else
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u'/' + name;
-#endif
-}
-
 Translations::Translations(const QString& language)
 {
+    initialiseTranslationResource();
     install(qtTranslationFile(language));
     // Spanish is the program's own: it has no translation.
-    if (language != u"es") {
-        initialiseTranslationResource();
+    if (language != u"es")
         install(u":/pizarrin/translations/pizarrin_"_s + language + u".qm"_s);
-    }
 }
 
 Translations::~Translations()

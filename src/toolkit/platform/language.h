@@ -40,8 +40,4 @@ private:
     std::vector<std::unique_ptr<QTranslator>> translators_;
 };
 
-// Where Qt's own translation for a language lies: the system's (Debian's
-// qt6-translations-l10n), or the copy compiled in where there is no system (the browser).
-QString qtTranslationFile(const QString& language);
-
 } // namespace pizarrin
